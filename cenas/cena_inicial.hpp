@@ -1,0 +1,22 @@
+#pragma once
+// The scene the game opens on, and the table of every scene path.
+#include <string>
+
+namespace motor {
+class SceneTree;
+}
+
+namespace cenas {
+
+// The path of the scene the game opens on.
+extern const char* const CENA_INICIAL;
+
+// Registers every scene of the game with the scene table (once).
+void registrar_cenas();
+
+// Everything the game needs before its first scene: the input map, the scene
+// table and the objects that live for the whole run. The game and the
+// headless runner both start through here.
+void preparar(motor::SceneTree& tree);
+
+}  // namespace cenas

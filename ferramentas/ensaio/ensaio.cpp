@@ -1,0 +1,153 @@
+// ensaio: runs any scene of the game headless, plays a script of timed
+// action presses and releases, and prints a JSON summary.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cenas/cena_inicial.hpp"
+#include "cenas/relatorio_ensaio.hpp"
+#include "motor/core/log.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/core/scenes.hpp"
+#include "motor/platform/files.hpp"
+
+namespace {
+
+const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arquivo | --passos "texto"] [--dados pasta]
+
+Opens a scene of the game without a window, steps it N frames (default 60,
+each one physics step and one frame at 1/60 s) and prints a JSON summary.
+
+  --cena C        scene path, e.g. cenas/mapa_mundo or cenas/fases/fase_1_1
+  --quadros N     how many frames to run
+  --roteiro F     a script file (format below); --passos takes the same text,
+                  with ';' allowed between lines
+  --dados P       use folder P as the per-user data folder (the save file)
+  --cenas         list every scene path and exit
+
+Script: one command per line, '#' starts a comment. The time is in seconds
+from the start (a frame is 1/60 s; "120q" gives a frame number instead):
+  0.0  segurar mover_direita    press and hold an action
+  3.0  soltar  mover_direita    release it
+  3.0  apertar pular            press and release on the next frame
+  4.5  soltar_tudo              release every action
+)";
+
+struct Comando {
+    long quadro;
+    std::string verbo;
+    std::string acao;
+};
+
+long para_quadro(const std::string& t) {
+    if (!t.empty() && t.back() == 'q') return std::atol(t.substr(0, t.size() - 1).c_str());
+    return std::lround(std::atof(t.c_str()) * 60.0);
+}
+
+bool ler_roteiro(const std::string& texto, std::vector<Comando>& out) {
+    std::string normalizado = texto;
+    for (char& c : normalizado)
+        if (c == ';') c = '\n';
+    std::istringstream in(normalizado);
+    std::string linha;
+    int n = 0;
+    while (std::getline(in, linha)) {
+        ++n;
+        if (auto h = linha.find('#'); h != std::string::npos) linha.resize(h);
+        std::istringstream ls(linha);
+        std::string t, verbo, acao;
+        if (!(ls >> t)) continue;
+        ls >> verbo >> acao;
+        if (verbo != "segurar" && verbo != "soltar" && verbo != "apertar" && verbo != "soltar_tudo") {
+            std::fprintf(stderr, "ensaio: line %d: unknown command '%s'\n", n, verbo.c_str());
+            return false;
+        }
+        if (verbo != "soltar_tudo" && acao.empty()) {
+            std::fprintf(stderr, "ensaio: line %d: '%s' needs an action\n", n, verbo.c_str());
+            return false;
+        }
+        out.push_back({para_quadro(t), verbo, acao});
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string cena, roteiro_texto, dados;
+    long quadros = 60;
+    bool listar = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "ensaio: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::fputs(AJUDA, stdout);
+            return 0;
+        } else if (a == "--cena") {
+            cena = valor();
+        } else if (a == "--quadros") {
+            quadros = std::atol(valor().c_str());
+        } else if (a == "--roteiro") {
+            std::string arquivo = valor();
+            if (!motor::read_text_file(arquivo, roteiro_texto)) {
+                std::fprintf(stderr, "ensaio: cannot read %s\n", arquivo.c_str());
+                return 2;
+            }
+        } else if (a == "--passos") {
+            roteiro_texto = valor();
+        } else if (a == "--dados") {
+            dados = valor();
+        } else if (a == "--cenas") {
+            listar = true;
+        } else {
+            std::fprintf(stderr, "ensaio: unknown option %s (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    std::vector<Comando> roteiro;
+    if (!ler_roteiro(roteiro_texto, roteiro)) return 2;
+    if (!dados.empty()) motor::set_user_data_dir(dados);
+
+    motor::SceneTree tree;
+    cenas::preparar(tree);
+    if (listar) {
+        for (auto& p : motor::Scenes::paths()) std::printf("%s\n", p.c_str());
+        return 0;
+    }
+    if (cena.empty()) {
+        std::fputs(AJUDA, stderr);
+        return 2;
+    }
+    if (!tree.change_scene_now(cena)) return 1;
+
+    std::vector<std::string> soltar_depois;
+    for (long q = 0; q < quadros && !tree.quit_requested(); ++q) {
+        for (auto& a : soltar_depois) tree.input().action_release(a);
+        soltar_depois.clear();
+        for (auto& c : roteiro) {
+            if (c.quadro != q) continue;
+            if (c.verbo == "segurar") tree.input().action_press(c.acao);
+            if (c.verbo == "soltar") tree.input().action_release(c.acao);
+            if (c.verbo == "soltar_tudo") tree.input().release_all();
+            if (c.verbo == "apertar") {
+                tree.input().action_press(c.acao);
+                soltar_depois.push_back(c.acao);
+            }
+        }
+        tree.step();
+    }
+    std::cout << cenas::relatorio_ensaio(tree).dump(2) << std::endl;
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "motor/core/node.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "motor/core/log.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/core/tween.hpp"
+
+namespace motor {
+namespace {
+uint64_t g_next_id = 1;
+std::unordered_map<uint64_t, Node*>& alive_ids() {
+    static std::unordered_map<uint64_t, Node*> ids;
+    return ids;
+}
+}  // namespace
+
+bool object_alive(uint64_t id) { return id != 0 && alive_ids().count(id) > 0; }
+Node* node_from_id(uint64_t id) {
+    auto it = alive_ids().find(id);
+    return it == alive_ids().end() ? nullptr : it->second;
+}
+uint64_t node_id_of(const Node* node) { return node ? node->id() : 0; }
+
+Node::Node() : _id(g_next_id++) { alive_ids().emplace(_id, this); }
+Node::Node(std::string name) : Node() { _name = std::move(name); }
+
+Node::~Node() {
+    // Children go first, while this node still exists for them.
+    while (!_children.empty()) _children.pop_back();
+    alive_ids().erase(_id);
+}
+
+void Node::_add_child(std::unique_ptr<Node> child) {
+    if (!child) return;
+    if (child->_parent) {
+        log_error("add_child: node already has a parent");
+        return;
+    }
+    if (child->_name.empty()) child->_name = "Node" + std::to_string(child->_id);
+    child->_parent = this;
+    Node* raw = child.get();
+    _children.push_back(std::move(child));
+    if (_tree) {
+        raw->_propagate_enter(_tree);
+        raw->_propagate_ready();
+    }
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
+    if (it == _children.end()) return nullptr;
+    if (child->_tree) child->_propagate_exit();
+    std::unique_ptr<Node> out = std::move(*it);
+    _children.erase(it);
+    out->_parent = nullptr;
+    return out;
+}
+
+int Node::index_in_parent() const {
+    if (!_parent) return -1;
+    auto& sib = _parent->_children;
+    for (size_t i = 0; i < sib.size(); ++i)
+        if (sib[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Node::move_child(Node* child, size_t to_index) {
+    auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
+    if (it == _children.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    _children.erase(it);
+    to_index = std::min(to_index, _children.size());
+    _children.insert(_children.begin() + static_cast<long>(to_index), std::move(owned));
+}
+
+Node* Node::find_child(const std::string& name) const {
+    for (auto& c : _children)
+        if (c->_name == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::get_node(const std::string& path) const {
+    const Node* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..")
+            cur = cur->_parent;
+        else if (!part.empty() && part != ".")
+            cur = cur->find_child(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Node*>(cur);
+}
+
+Node* Node::find_descendant(const std::string& name) const {
+    for (auto& c : _children) {
+        if (c->_name == name) return c.get();
+        if (Node* d = c->find_descendant(name)) return d;
+    }
+    return nullptr;
+}
+
+bool Node::is_ancestor_of(const Node* other) const {
+    for (const Node* n = other ? other->_parent : nullptr; n; n = n->_parent)
+        if (n == this) return true;
+    return false;
+}
+
+void Node::visit(const std::function<void(Node*)>& fn) {
+    fn(this);
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->visit(fn);
+}
+
+void Node::add_to_group(const std::string& group) {
+    if (is_in_group(group)) return;
+    _groups.push_back(group);
+    if (_tree) _tree->_group_add(group, this);
+}
+
+void Node::remove_from_group(const std::string& group) {
+    auto it = std::find(_groups.begin(), _groups.end(), group);
+    if (it == _groups.end()) return;
+    _groups.erase(it);
+    if (_tree) _tree->_group_remove(group, this);
+}
+
+bool Node::is_in_group(const std::string& group) const {
+    return std::find(_groups.begin(), _groups.end(), group) != _groups.end();
+}
+
+void Node::queue_free() {
+    if (_queued_free) return;
+    _queued_free = true;
+    if (_tree)
+        _tree->_queue_free(this);
+    else
+        log_warn("queue_free on a node outside the tree: free it by dropping its owner");
+}
+
+bool Node::can_process() const {
+    ProcessMode mode = ProcessMode::Pausable;
+    for (const Node* n = this; n; n = n->_parent) {
+        if (n->process_mode != ProcessMode::Inherit) {
+            mode = n->process_mode;
+            break;
+        }
+    }
+    bool paused = _tree && _tree->paused;
+    switch (mode) {
+        case ProcessMode::Always: return true;
+        case ProcessMode::Disabled: return false;
+        case ProcessMode::WhenPaused: return paused;
+        default: return !paused;
+    }
+}
+
+void Node::call_deferred(std::function<void()> fn) {
+    if (_tree) _tree->call_deferred(this, std::move(fn));
+}
+
+uint64_t Node::after(double seconds, std::function<void()> fn, bool process_always) {
+    if (!_tree) {
+        log_error("after(): node '" + _name + "' is not in the tree");
+        return 0;
+    }
+    return _tree->create_timer(this, seconds, std::move(fn), process_always);
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    if (!_tree) {
+        log_error("create_tween(): node '" + _name + "' is not in the tree");
+        return std::make_shared<Tween>(nullptr);
+    }
+    return _tree->create_tween(this);
+}
+
+void Node::_propagate_enter(SceneTree* tree) {
+    if (_tree == tree) return;  // already entered (added during a parent's _enter_tree)
+    _tree = tree;
+    for (auto& g : _groups) tree->_group_add(g, this);
+    _enter_tree();
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->_propagate_enter(tree);
+}
+
+void Node::_propagate_ready() {
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->_propagate_ready();
+    if (!_ready_done && _tree) {
+        _ready_done = true;
+        _ready();
+    }
+}
+
+void Node::_propagate_exit() {
+    for (size_t i = _children.size(); i-- > 0;) _children[i]->_propagate_exit();
+    _exit_tree();
+    if (_tree)
+        for (auto& g : _groups) _tree->_group_remove(g, this);
+    _tree = nullptr;
+}
+
+}  // namespace motor

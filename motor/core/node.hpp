@@ -1,0 +1,132 @@
+#pragma once
+// The scene tree's node. A parent owns its children. A node added to a
+// parent that is in the tree enters the tree at once: _enter_tree runs
+// parent first, then _ready runs children first, once per node.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "motor/core/handle.hpp"
+#include "motor/core/input_event.hpp"
+#include "motor/core/signal.hpp"
+
+namespace motor {
+
+class SceneTree;
+class Tween;
+
+// The living node with this id, or null.
+Node* node_from_id(uint64_t id);
+
+enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+
+// Notifications the platform sends to every node.
+enum Notification {
+    NOTIFICATION_WM_CLOSE_REQUEST = 1006,
+    NOTIFICATION_APPLICATION_RESUMED = 2014,
+    NOTIFICATION_APPLICATION_PAUSED = 2015,
+    NOTIFICATION_APPLICATION_FOCUS_IN = 2016,
+    NOTIFICATION_APPLICATION_FOCUS_OUT = 2017,
+};
+
+class Node {
+public:
+    Node();
+    explicit Node(std::string name);
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    uint64_t id() const { return _id; }
+    const std::string& name() const { return _name; }
+    void set_name(std::string name) { _name = std::move(name); }
+
+    // Tree structure.
+    Node* parent() const { return _parent; }
+    template <typename T>
+    T* add_child(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        _add_child(std::unique_ptr<Node>(std::move(child)));
+        return raw;
+    }
+    // Detaches a child and hands its ownership back (it leaves the tree).
+    std::unique_ptr<Node> remove_child(Node* child);
+    size_t child_count() const { return _children.size(); }
+    Node* child(size_t i) const { return i < _children.size() ? _children[i].get() : nullptr; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return _children; }
+    int index_in_parent() const;
+    void move_child(Node* child, size_t to_index);
+
+    // A direct child by name, or a "A/B/C" path below this node.
+    Node* find_child(const std::string& name) const;
+    Node* get_node(const std::string& path) const;
+    template <typename T>
+    T* get_child_as(const std::string& path) const { return dynamic_cast<T*>(get_node(path)); }
+    // First descendant (any depth, pre-order) with this name.
+    Node* find_descendant(const std::string& name) const;
+    bool is_ancestor_of(const Node* other) const;
+
+    // Pre-order walk of this node and every descendant.
+    void visit(const std::function<void(Node*)>& fn);
+
+    // Groups keep their members in join order.
+    void add_to_group(const std::string& group);
+    void remove_from_group(const std::string& group);
+    bool is_in_group(const std::string& group) const;
+    const std::vector<std::string>& groups() const { return _groups; }
+
+    SceneTree* tree() const { return _tree; }
+    bool is_inside_tree() const { return _tree != nullptr; }
+    bool is_ready() const { return _ready_done; }
+
+    // Freed at the end of the frame.
+    void queue_free();
+    bool is_queued_for_deletion() const { return _queued_free; }
+
+    ProcessMode process_mode = ProcessMode::Inherit;
+    bool can_process() const;
+
+    // The scene file path of a scene's root (the level id comes from it).
+    std::string scene_file_path;
+
+    // Conveniences tied to this node's lifetime: a deferred call, a one-shot
+    // timer and a tween all die with the node.
+    void call_deferred(std::function<void()> fn);
+    uint64_t after(double seconds, std::function<void()> fn, bool process_always = false);
+    std::shared_ptr<Tween> create_tween();
+
+    template <typename T>
+    Handle<T> handle() { return Handle<T>(static_cast<T*>(this)); }
+
+    // Hooks.
+    virtual void _enter_tree() {}
+    virtual void _ready() {}
+    virtual void _exit_tree() {}
+    virtual void _process(double /*dt*/) {}
+    virtual void _physics_process(double /*dt*/) {}
+    virtual void _unhandled_input(const InputEvent& /*event*/) {}
+    virtual void _notification(int /*what*/) {}
+
+private:
+    friend class SceneTree;
+    void _add_child(std::unique_ptr<Node> child);
+    void _propagate_enter(SceneTree* tree);
+    void _propagate_ready();
+    void _propagate_exit();
+
+    uint64_t _id;
+    std::string _name;
+    Node* _parent = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::string> _groups;
+    SceneTree* _tree = nullptr;
+    bool _ready_done = false;
+    bool _queued_free = false;
+};
+
+template <typename T>
+Handle<T>::Handle(T* node) : _ptr(node), _id(node ? node->id() : 0) {}
+
+}  // namespace motor

@@ -1,0 +1,150 @@
+#include "motor/platform/app.hpp"
+
+#include <SDL.h>
+
+#include "motor/core/log.hpp"
+#include "motor/core/node.hpp"
+#include "motor/core/scene_tree.hpp"
+
+namespace motor {
+
+App::~App() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+bool App::open(const std::string& title) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        log_error(std::string("cannot open a window (no display?): ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_W * START_SCALE,
+                               LOGICAL_H * START_SCALE, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        log_error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        log_error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(_renderer, LOGICAL_W, LOGICAL_H);
+    SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
+    return true;
+}
+
+Vec2 App::_to_logical_from_normalized(double nx, double ny) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    int scale = std::max(1, std::min(w / LOGICAL_W, h / LOGICAL_H));
+    double ox = (w - LOGICAL_W * scale) / 2.0, oy = (h - LOGICAL_H * scale) / 2.0;
+    return {(nx * w - ox) / scale, (ny * h - oy) / scale};
+}
+
+bool App::translate(const SDL_Event& e, InputEvent& out) const {
+    out = InputEvent{};
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            out.type = InputEvent::Type::Key;
+            out.pressed = e.type == SDL_KEYDOWN;
+            out.echo = e.key.repeat != 0;
+            out.key = e.key.keysym.sym;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // touches arrive as touches
+            out.type = InputEvent::Type::MouseButton;
+            out.pressed = e.type == SDL_MOUSEBUTTONDOWN;
+            out.button = e.button.button;
+            out.position = {double(e.button.x), double(e.button.y)};
+            return true;
+        case SDL_MOUSEWHEEL:
+            out.type = InputEvent::Type::MouseButton;
+            out.pressed = true;
+            out.button = e.wheel.y > 0 ? 4 : 5;
+            {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(_renderer, x, y, &lx, &ly);
+                out.position = {lx, ly};
+            }
+            return e.wheel.y != 0;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+            out.type = InputEvent::Type::MouseMotion;
+            out.position = {double(e.motion.x), double(e.motion.y)};
+            out.relative = {double(e.motion.xrel), double(e.motion.yrel)};
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            out.type = InputEvent::Type::ScreenTouch;
+            out.pressed = e.type == SDL_FINGERDOWN;
+            out.index = static_cast<int>(e.tfinger.fingerId);
+            out.position = _to_logical_from_normalized(e.tfinger.x, e.tfinger.y);
+            return true;
+        case SDL_FINGERMOTION: {
+            out.type = InputEvent::Type::ScreenDrag;
+            out.index = static_cast<int>(e.tfinger.fingerId);
+            out.position = _to_logical_from_normalized(e.tfinger.x, e.tfinger.y);
+            Vec2 zero = _to_logical_from_normalized(0, 0);
+            out.relative = _to_logical_from_normalized(e.tfinger.dx, e.tfinger.dy) - zero;
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            out.type = InputEvent::Type::JoyButton;
+            out.pressed = e.type == SDL_CONTROLLERBUTTONDOWN;
+            out.button = e.cbutton.button;
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            out.type = InputEvent::Type::JoyMotion;
+            out.axis = e.caxis.axis;
+            out.axis_value = e.caxis.value / 32767.0;
+            return true;
+        default: return false;
+    }
+}
+
+int App::run(SceneTree& tree) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!tree.quit_requested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                tree.quit();
+            } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+                tree.notify(NOTIFICATION_APPLICATION_PAUSED);
+            } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                tree.notify(NOTIFICATION_APPLICATION_RESUMED);
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                tree.notify(NOTIFICATION_APPLICATION_FOCUS_OUT);
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                tree.notify(NOTIFICATION_APPLICATION_FOCUS_IN);
+            } else if (e.type == SDL_CONTROLLERDEVICEADDED) {
+                SDL_GameControllerOpen(e.cdevice.which);
+            } else {
+                InputEvent ev;
+                if (translate(e, ev)) tree.push_input(ev);
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / freq;
+        last = now;
+        tree.advance(dt);
+        if (tree.quit_requested()) break;
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        if (draw) draw(tree, _renderer);
+        SDL_RenderPresent(_renderer);
+    }
+    return 0;
+}
+
+}  // namespace motor

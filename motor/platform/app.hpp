@@ -1,0 +1,48 @@
+#pragma once
+// The window and the main loop: SDL events become input events and
+// notifications, the tree's clock advances, and the frame is drawn.
+#include <functional>
+#include <string>
+
+#include "motor/core/input_event.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace motor {
+
+class SceneTree;
+
+class App {
+public:
+    static constexpr int LOGICAL_W = 480;
+    static constexpr int LOGICAL_H = 270;
+    static constexpr int START_SCALE = 2;
+
+    App() = default;
+    ~App();
+
+    // False, with a clear message, when there is no display.
+    bool open(const std::string& title);
+    // Runs until the tree asks to quit; returns the exit code.
+    int run(SceneTree& tree);
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+
+    // Draws one frame of the tree into the renderer (set by the drawing layer).
+    std::function<void(SceneTree&, SDL_Renderer*)> draw;
+
+    // Turns an SDL event into an input event in logical coordinates; false when
+    // the event is not input. Public so tools can share it.
+    bool translate(const SDL_Event& e, InputEvent& out) const;
+
+private:
+    Vec2 _to_logical_from_normalized(double nx, double ny) const;
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+}  // namespace motor
