@@ -1,0 +1,77 @@
+#pragma once
+// A grid of tiles: one node for the whole terrain, never one object per tile.
+// Physics looks cells up by position; the renderer draws the visible range
+// from the tile set's one-row atlas.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "motor/core/math.hpp"
+#include "motor/core/node2d.hpp"
+
+namespace motor {
+
+struct TileShape {
+    enum class Kind { None, Full, OneWay };
+    Kind kind = Kind::Full;
+    // The solid part, relative to the tile's top-left corner (Full: the
+    // whole tile).
+    Rect2 rect;
+};
+
+class TileSet {
+public:
+    int tile_size = 16;
+    // Resource path of the atlas ("arte/tilesets/x.png"): tile i at x = i * tile_size.
+    std::string atlas_path;
+
+    // Returns the new tile's index.
+    int add_tile(TileShape shape) {
+        tiles.push_back(shape);
+        return static_cast<int>(tiles.size()) - 1;
+    }
+    std::vector<TileShape> tiles;
+};
+
+class TileLayer : public Node2D {
+public:
+    static constexpr int EMPTY = -1;
+
+    std::shared_ptr<TileSet> tile_set;
+    uint32_t collision_layer = 1;
+
+    void set_cell(int x, int y, int tile) {
+        if (x < 0 || y < 0) return;
+        if (x >= _w || y >= _h) _grow(std::max(_w, x + 1), std::max(_h, y + 1));
+        _cells[static_cast<size_t>(y) * _w + x] = static_cast<int16_t>(tile);
+    }
+    int get_cell(int x, int y) const {
+        if (x < 0 || y < 0 || x >= _w || y >= _h) return EMPTY;
+        return _cells[static_cast<size_t>(y) * _w + x];
+    }
+    int width() const { return _w; }
+    int height() const { return _h; }
+    int tile_size() const { return tile_set ? tile_set->tile_size : 16; }
+    // The shape of the tile in a cell, or null for an empty cell.
+    const TileShape* shape_at(int x, int y) const {
+        int t = get_cell(x, y);
+        if (t < 0 || !tile_set || t >= static_cast<int>(tile_set->tiles.size())) return nullptr;
+        const TileShape& s = tile_set->tiles[t];
+        return s.kind == TileShape::Kind::None ? nullptr : &s;
+    }
+
+private:
+    void _grow(int w, int h) {
+        std::vector<int16_t> n(static_cast<size_t>(w) * h, EMPTY);
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x) n[static_cast<size_t>(y) * w + x] = _cells[static_cast<size_t>(y) * _w + x];
+        _cells.swap(n);
+        _w = w;
+        _h = h;
+    }
+    std::vector<int16_t> _cells;
+    int _w = 0, _h = 0;
+};
+
+}  // namespace motor
