@@ -19,6 +19,13 @@ bool App::open(const std::string& title) {
         log_error(std::string("cannot open a window (no display?): ") + SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name.empty() || name == "dummy" || name == "offscreen" || name == "evdev") {
+        log_error("cannot open a window: no display (video driver '" + name + "')");
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_W * START_SCALE,
                                LOGICAL_H * START_SCALE, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
