@@ -6,6 +6,7 @@
 #include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
+#include "scripts/jogo.hpp"
 
 namespace cenas {
 
@@ -31,6 +32,9 @@ void registrar_cenas() {
 void preparar(motor::SceneTree& tree) {
     registrar_acoes(tree.input());
     registrar_cenas();
+    // The progress lives beside the scenes for the whole run; it loads the
+    // save file as it is made.
+    if (!Jogo::instancia()) tree.add_autoload(std::make_unique<Jogo>());
 }
 
 }  // namespace cenas

@@ -1,6 +1,7 @@
 #include "cenas/relatorio_ensaio.hpp"
 
 #include "motor/core/scene_tree.hpp"
+#include "scripts/jogo.hpp"
 
 namespace cenas {
 
@@ -11,6 +12,15 @@ nlohmann::json relatorio_ensaio(motor::SceneTree& tree) {
     r["quadros"] = tree.process_frames();
     r["nos"] = tree.node_count();
     r["pausado"] = tree.paused;
+    if (const Jogo* jogo = Jogo::instancia()) {
+        nlohmann::json j = nlohmann::json::parse(jogo->para_json().dump());
+        j.erase("versao");
+        j["espelhado"] = jogo->espelhado;
+        j["tem_checkpoint"] = jogo->tem_checkpoint;
+        j["checkpoint_pos"] = {jogo->checkpoint_pos.x, jogo->checkpoint_pos.y};
+        j["total_cristais"] = jogo->total_cristais();
+        r["jogo"] = j;
+    }
     return r;
 }
 

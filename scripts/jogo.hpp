@@ -1,0 +1,106 @@
+#pragma once
+// Jogo: the player's progress for the whole run of the game, and the save
+// file vapreira.json in the per-user data folder.
+//
+// One Jogo lives beside the scenes (an autoload, made before the first
+// scene); everything reaches it through Jogo::instancia(). It loads the save
+// file when it is made and saves when the window is asked to close or the
+// application is sent to the background. Nothing else saves by itself but
+// novo_jogador: callers ask for salvar().
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "motor/core/math.hpp"
+#include "motor/core/node.hpp"
+#include "motor/core/signal.hpp"
+
+class Jogo : public motor::Node {
+public:
+    // The save file's name inside the per-user data folder (see caminho_save).
+    static constexpr const char* CAMINHO_SAVE = "vapreira.json";
+    // A save file that cannot be read is kept aside under this suffix.
+    static constexpr const char* SUFIXO_CORROMPIDO = ".corrompido";
+    // The save file's format version ("versao" in the file).
+    static constexpr int VERSAO_SAVE = 1;
+    static constexpr const char* VERSAO = "0.1.0";
+    // The version manifest. Empty switches the version check off.
+    static constexpr const char* URL_VERSAO = "https://vapreira.example/versao.json";
+    static constexpr double BATERIA_MAX = 10.0;
+    static constexpr int CRISTAIS_POR_FASE = 5;
+    static constexpr int CRISTAIS_DA_CAMPANHA = 51;
+    static constexpr int DESAFIOS_ESTRELA = 13;
+    static constexpr int GOTAS_POR_VIDA = 100;
+    static constexpr int VIDAS_INICIAIS = 3;
+    static constexpr const char* FASE_INICIAL = "1-1";
+    static constexpr std::array<std::string_view, 18> ORDEM_FASES{
+        "1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2",
+        "4-1", "4-2", "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2"};
+
+    using Cristais = std::array<bool, CRISTAIS_POR_FASE>;
+
+    // Loads the save file of motor::user_data_dir() at once.
+    Jogo();
+    ~Jogo() override;
+
+    // The living Jogo, or null when none was made.
+    static Jogo* instancia();
+    // The save file's full path; empty when there is no data folder.
+    static std::string caminho_save();
+
+    // Saved progress (and run-time flags), in this order.
+    bool modo_uma_mao = false;
+    int gotas = 0;
+    int vidas = VIDAS_INICIAIS;
+    std::vector<int> selos;
+    std::map<std::string, Cristais> cristais;  // level id -> five crystal slots
+    std::string fase_atual = FASE_INICIAL;
+    std::vector<std::string> carimbos;
+    std::vector<std::string> fases_concluidas;
+    bool historia_vista = false;
+    std::vector<std::string> estrelas_vencidas;
+    bool traje_aguadeira = false;
+    bool espelhado = false;  // not saved
+    double bateria_lanterna = BATERIA_MAX;
+    motor::Vec2 checkpoint_pos;  // not saved
+    bool tem_checkpoint = false;  // not saved
+
+    // The drop count changed; carries the new `gotas`.
+    motor::Signal<int> gotas_mudaram;
+
+    void definir_checkpoint(motor::Vec2 pos);
+    void limpar_checkpoint();
+    // Every full 100 drops become a life; emits gotas_mudaram once.
+    void somar_gotas(int quanto);
+    // indice 0 to 4; anything else is refused with an error in the log.
+    void pegar_cristal(const std::string& fase, int indice);
+    void drenar_lanterna(double quanto);
+    void recarregar_lanterna(double quanto);
+    void marcar_fase_concluida(const std::string& id);
+    void marcar_estrela(const std::string& id);
+    int total_cristais() const;
+    bool estrela_desbloqueada() const;
+    // The level after id in ORDEM_FASES; empty for the last and for ids
+    // outside the order.
+    static std::string proxima_fase(const std::string& id);
+    // Progress back to the start, then saved at once.
+    void novo_jogador();
+    // Writes the save file atomically; a failure logs a warning and keeps
+    // everything in memory.
+    void salvar();
+    // Reads the save file; anything missing or unusable keeps its default.
+    void carregar();
+
+    // The save file's object (the 13 keys).
+    nlohmann::ordered_json para_json() const;
+
+    void _notification(int what) override;
+
+private:
+    void _aplicar(const nlohmann::json& dados);
+    void _guardar_corrompido(const std::string& caminho);
+};

@@ -1,0 +1,441 @@
+// Jogo: progress rules and the save file.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "cenas/cena_inicial.hpp"
+#include "cenas/relatorio_ensaio.hpp"
+#include "motor/core/log.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/files.hpp"
+#include "scripts/jogo.hpp"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+std::string ler(const fs::path& p) {
+    std::string s;
+    motor::read_text_file(p.string(), s);
+    return s;
+}
+
+void escrever(const fs::path& p, const std::string& texto) { std::ofstream(p, std::ios::binary) << texto; }
+
+bool algum_log_contem(const std::string& trecho) {
+    for (auto& l : motor::log_captured())
+        if (l.find(trecho) != std::string::npos) return true;
+    return false;
+}
+
+// Every test runs with its own, empty data folder.
+class JogoTeste : public testing::Test {
+protected:
+    void SetUp() override {
+        auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string nome = std::string(info->name());
+        for (char& c : nome)
+            if (c == '/') c = '_';
+        pasta = fs::temp_directory_path() / ("vapreira_jogo_" + nome + "_" + std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        motor::set_user_data_dir(pasta.string());
+        motor::log_capture_start();
+    }
+    void TearDown() override {
+        motor::log_capture_stop();
+        motor::fail_writes_after_bytes_for_tests(-1);
+        motor::set_user_data_dir("");
+        fs::remove_all(pasta);
+    }
+    fs::path save() const { return pasta / "vapreira.json"; }
+    // The save file's object of a new player.
+    static nlohmann::ordered_json padrao() {
+        std::string antes = motor::user_data_dir();
+        motor::set_user_data_dir("/nao/existe/");
+        nlohmann::ordered_json d = Jogo().para_json();
+        motor::set_user_data_dir(antes);
+        return d;
+    }
+
+    fs::path pasta;
+};
+
+TEST_F(JogoTeste, StartsWithTheDefaultsAndIsTheInstance) {
+    auto jogo = std::make_unique<Jogo>();
+    EXPECT_EQ(Jogo::instancia(), jogo.get());
+    EXPECT_EQ(jogo->name(), "Jogo");
+    EXPECT_EQ(jogo->gotas, 0);
+    EXPECT_EQ(jogo->vidas, 3);
+    EXPECT_EQ(jogo->fase_atual, "1-1");
+    EXPECT_DOUBLE_EQ(jogo->bateria_lanterna, 10.0);
+    EXPECT_FALSE(jogo->tem_checkpoint);
+    EXPECT_FALSE(fs::exists(save())) << "no file is made until the first save";
+    jogo.reset();
+    EXPECT_EQ(Jogo::instancia(), nullptr);
+}
+
+TEST_F(JogoTeste, DropsBecomeLives) {
+    struct Caso {
+        int gotas, vidas, quanto;
+        int gotas_depois, vidas_depois;
+    };
+    const Caso casos[] = {
+        {99, 3, 1, 0, 4},
+        {0, 3, 250, 50, 5},
+        {10, 3, 5, 15, 3},
+        {0, 3, 100, 0, 4},
+        {99, 3, INT_MAX, (99 + INT_MAX % 100) % 100, 3 + (99LL + INT_MAX) / 100},  // no overflow
+    };
+    for (const Caso& c : casos) {
+        Jogo jogo;
+        jogo.gotas = c.gotas;
+        jogo.vidas = c.vidas;
+        std::vector<int> sinais;
+        jogo.gotas_mudaram.connect(nullptr, [&](int total) { sinais.push_back(total); });
+        jogo.somar_gotas(c.quanto);
+        EXPECT_EQ(jogo.gotas, c.gotas_depois) << c.gotas << " + " << c.quanto;
+        EXPECT_EQ(jogo.vidas, c.vidas_depois) << c.gotas << " + " << c.quanto;
+        EXPECT_EQ(sinais, std::vector<int>{c.gotas_depois}) << "one signal with the new total";
+    }
+}
+
+TEST_F(JogoTeste, CrystalSlots) {
+    Jogo jogo;
+    jogo.pegar_cristal("1-2", 3);
+    ASSERT_EQ(jogo.cristais.count("1-2"), 1u);
+    EXPECT_EQ(jogo.cristais["1-2"], (Jogo::Cristais{false, false, false, true, false}));
+    jogo.pegar_cristal("1-2", 3);
+    EXPECT_EQ(jogo.total_cristais(), 1);
+    jogo.pegar_cristal("1-2", 0);
+    jogo.pegar_cristal("Selo 4", 4);
+    EXPECT_EQ(jogo.total_cristais(), 3);
+
+    // Outside 0..4: refused and logged, no entry made.
+    jogo.pegar_cristal("2-1", 5);
+    jogo.pegar_cristal("2-1", -1);
+    EXPECT_EQ(jogo.cristais.count("2-1"), 0u);
+    EXPECT_EQ(jogo.total_cristais(), 3);
+    EXPECT_TRUE(algum_log_contem("2-1"));
+}
+
+TEST_F(JogoTeste, LanternStaysWithinItsRange) {
+    struct Caso {
+        double antes;
+        bool drenar;
+        double quanto, depois;
+    };
+    const Caso casos[] = {
+        {10.0, true, 20.0, 0.0},  {8.0, false, 4.0, 10.0}, {10.0, true, 2.5, 7.5},
+        {3.0, false, 1.5, 4.5},   {15.0, true, 1.0, 10.0},  // a loaded 15.0 is clamped at the next use
+        {15.0, false, 1.0, 10.0}, {-3.0, false, 1.0, 0.0},
+    };
+    for (const Caso& c : casos) {
+        Jogo jogo;
+        jogo.bateria_lanterna = c.antes;
+        if (c.drenar)
+            jogo.drenar_lanterna(c.quanto);
+        else
+            jogo.recarregar_lanterna(c.quanto);
+        EXPECT_DOUBLE_EQ(jogo.bateria_lanterna, c.depois) << c.antes << (c.drenar ? " - " : " + ") << c.quanto;
+    }
+}
+
+TEST_F(JogoTeste, NextLevelFollowsTheCampaignOrder) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"1-1", "1-2"}, {"1-5", "2-1"}, {"2-2", "3-1"}, {"5-1", "6-1"}, {"8-1", "8-2"},
+        {"8-2", ""},    {"E", ""},      {"Selo 3", ""}, {"", ""},       {"9-9", ""},
+    };
+    for (auto& [id, proxima] : casos) EXPECT_EQ(Jogo::proxima_fase(id), proxima) << id;
+    EXPECT_EQ(Jogo::ORDEM_FASES.size(), 18u);
+}
+
+TEST_F(JogoTeste, LevelsAndStarsAreMarkedOnce) {
+    Jogo jogo;
+    jogo.marcar_fase_concluida("1-2");
+    jogo.marcar_fase_concluida("1-1");
+    jogo.marcar_fase_concluida("1-2");
+    EXPECT_EQ(jogo.fases_concluidas, (std::vector<std::string>{"1-2", "1-1"}));
+
+    for (int i = 0; i < 13; ++i) jogo.marcar_estrela("E05");
+    EXPECT_EQ(jogo.estrelas_vencidas, std::vector<std::string>{"E05"});
+    EXPECT_FALSE(jogo.traje_aguadeira);
+
+    char id[8];
+    for (int i = 1; i <= 12; ++i) {
+        std::snprintf(id, sizeof id, "E%02d", i);
+        jogo.marcar_estrela(id);
+    }
+    EXPECT_EQ(jogo.estrelas_vencidas.size(), 12u);
+    EXPECT_FALSE(jogo.traje_aguadeira) << "12 won challenges are not enough";
+    jogo.marcar_estrela("E13");
+    EXPECT_TRUE(jogo.traje_aguadeira);
+    jogo.marcar_estrela("E13");
+    EXPECT_TRUE(jogo.traje_aguadeira) << "the suit stays";
+    EXPECT_EQ(jogo.estrelas_vencidas.size(), 13u);
+}
+
+TEST_F(JogoTeste, StarWorldOpensAt51Crystals) {
+    for (int taken : {0, 50, 51, 60}) {
+        Jogo jogo;
+        // Spread over level ids the campaign does not even have.
+        for (int i = 0; i < taken; ++i) jogo.pegar_cristal("fase " + std::to_string(i / 5), i % 5);
+        EXPECT_EQ(jogo.total_cristais(), taken);
+        EXPECT_EQ(jogo.estrela_desbloqueada(), taken >= 51) << taken;
+    }
+}
+
+TEST_F(JogoTeste, CheckpointIsStoredAndCleared) {
+    Jogo jogo;
+    jogo.definir_checkpoint({40.0, 72.0});
+    EXPECT_TRUE(jogo.tem_checkpoint);
+    jogo.limpar_checkpoint();
+    EXPECT_FALSE(jogo.tem_checkpoint);
+    EXPECT_DOUBLE_EQ(jogo.checkpoint_pos.x, 40.0) << "the position keeps its value";
+    EXPECT_DOUBLE_EQ(jogo.checkpoint_pos.y, 72.0);
+}
+
+TEST_F(JogoTeste, NewPlayerResetsProgressAndSavesAtOnce) {
+    Jogo jogo;
+    jogo.modo_uma_mao = true;
+    jogo.espelhado = true;
+    jogo.gotas = 42;
+    jogo.vidas = 7;
+    jogo.selos = {1, 2};
+    jogo.pegar_cristal("1-1", 0);
+    jogo.fase_atual = "3-1";
+    jogo.carimbos = {"a"};
+    jogo.marcar_fase_concluida("1-1");
+    jogo.historia_vista = true;
+    jogo.marcar_estrela("E01");
+    jogo.traje_aguadeira = true;
+    jogo.bateria_lanterna = 2.0;
+    jogo.definir_checkpoint({8.0, 8.0});
+    std::vector<int> sinais;
+    jogo.gotas_mudaram.connect(nullptr, [&](int total) {
+        sinais.push_back(total);
+        EXPECT_TRUE(fs::exists(save())) << "saved before the signal";
+    });
+
+    jogo.novo_jogador();
+
+    nlohmann::ordered_json esperado = padrao();
+    esperado["modo_uma_mao"] = true;  // one-hand mode is kept
+    EXPECT_EQ(jogo.para_json(), esperado);
+    EXPECT_TRUE(jogo.cristais.empty());
+    EXPECT_TRUE(jogo.espelhado);
+    EXPECT_FALSE(jogo.tem_checkpoint);
+    EXPECT_DOUBLE_EQ(jogo.checkpoint_pos.x, 8.0);
+    EXPECT_EQ(sinais, std::vector<int>{0});
+    ASSERT_TRUE(fs::exists(save()));
+    EXPECT_EQ(json::parse(ler(save())), json::parse(esperado.dump()));
+}
+
+TEST_F(JogoTeste, LoadingMakesEveryValueSafe) {
+    struct Caso {
+        const char* nome;
+        const char* texto;  // null: no file
+        const char* esperado;  // what differs from a new player's save object
+        bool posto_de_lado;
+    };
+    const Caso casos[] = {
+        {"sem arquivo", nullptr, "{}", false},
+        {"fracao", R"({"gotas": 12.7})", R"({"gotas": 12})", false},
+        {"fracao negativa", R"({"gotas": -12.7, "vidas": 2.99})", R"({"gotas": -12, "vidas": 2})", false},
+        {"array", "[1, 2, 3]", "{}", true},
+        {"texto", "abc", "{}", true},
+        {"numero", "17", "{}", true},
+        {"vazio", "", "{}", true},
+        {"bateria alta", R"({"bateria_lanterna": 15.0})", R"({"bateria_lanterna": 15.0})", false},
+        {"cristais curtos e longos",
+         R"({"cristais": {"1-1": [true], "1-2": [false, true, false, false, true, true, true],
+                          "1-3": "x", "1-4": [1, true], "1-5": {}}})",
+         R"({"cristais": {"1-1": [true, false, false, false, false],
+                          "1-2": [false, true, false, false, true],
+                          "1-4": [false, true, false, false, false]}})",
+         false},
+        {"numeros enormes", R"({"gotas": 1e300, "vidas": -1e300, "selos": [1e300, 2.9, -2.9, "x", 18446744073709551615]})",
+         R"({"gotas": 2147483647, "vidas": -2147483648, "selos": [2147483647, 2, -2, 2147483647]})", false},
+        {"tipos errados",
+         R"({"gotas": "abc", "vidas": [1], "modo_uma_mao": 1, "fase_atual": 3, "cristais": [true],
+             "selos": {"a": 1}, "carimbos": 5, "fases_concluidas": "1-1", "historia_vista": "sim",
+             "estrelas_vencidas": null, "traje_aguadeira": 0, "bateria_lanterna": "cheia"})",
+         "{}", false},
+        {"listas com lixo e repetidos",
+         R"({"fases_concluidas": ["1-1", 2, "1-2", "1-1"], "estrelas_vencidas": ["E01", "E01", null],
+             "carimbos": ["b", "b"]})",
+         R"({"fases_concluidas": ["1-1", "1-2"], "estrelas_vencidas": ["E01"], "carimbos": ["b", "b"]})", false},
+        {"tudo lido",
+         R"({"versao": 7, "desconhecida": 1, "modo_uma_mao": true, "gotas": 5, "vidas": 9, "selos": [3],
+             "cristais": {"2-1": [true, true, true, true, true]}, "fase_atual": "2-1", "carimbos": ["c"],
+             "fases_concluidas": ["1-1"], "historia_vista": true, "estrelas_vencidas": ["E02"],
+             "traje_aguadeira": true, "bateria_lanterna": 0.25})",
+         R"({"modo_uma_mao": true, "gotas": 5, "vidas": 9, "selos": [3],
+             "cristais": {"2-1": [true, true, true, true, true]}, "fase_atual": "2-1", "carimbos": ["c"],
+             "fases_concluidas": ["1-1"], "historia_vista": true, "estrelas_vencidas": ["E02"],
+             "traje_aguadeira": true, "bateria_lanterna": 0.25})",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        nlohmann::ordered_json esperado = padrao();
+        esperado.update(nlohmann::ordered_json::parse(c.esperado));
+        motor::set_user_data_dir(pasta.string());
+        if (c.texto) escrever(save(), c.texto);
+        motor::log_capture_start();
+
+        Jogo jogo;
+        EXPECT_EQ(jogo.para_json(), esperado);
+        EXPECT_EQ(fs::exists(pasta / "vapreira.json.corrompido"), c.posto_de_lado);
+        EXPECT_EQ(algum_log_contem("vapreira.json.corrompido"), c.posto_de_lado);
+        if (c.posto_de_lado) {
+            EXPECT_EQ(ler(pasta / "vapreira.json.corrompido"), c.texto);
+        }
+        if (!c.texto) {
+            EXPECT_FALSE(fs::exists(save()));
+        }
+        jogo.pegar_cristal("1-2", 4);  // in range on every loaded entry
+    }
+}
+
+TEST_F(JogoTeste, SaveHoldsTheThirteenKeysAndRoundTrips) {
+    nlohmann::ordered_json gravado;
+    {
+        Jogo jogo;
+        jogo.modo_uma_mao = true;
+        jogo.gotas = 42;
+        jogo.vidas = 5;
+        jogo.selos = {4, -1};
+        jogo.pegar_cristal("1-1", 2);
+        jogo.pegar_cristal("Selo 2", 0);
+        jogo.fase_atual = "2-1";
+        jogo.carimbos = {"praca", "represa"};
+        jogo.marcar_fase_concluida("1-1");
+        jogo.marcar_fase_concluida("1-2");
+        jogo.historia_vista = true;
+        jogo.marcar_estrela("E03");
+        jogo.traje_aguadeira = true;
+        jogo.bateria_lanterna = 6.5;
+        jogo.espelhado = true;
+        jogo.definir_checkpoint({24.0, 56.0});
+        jogo.salvar();
+        gravado = jogo.para_json();
+    }
+    std::string texto = ler(save());
+    json arquivo = json::parse(texto);
+    std::vector<std::string> chaves;
+    for (auto& [k, _] : arquivo.items()) chaves.push_back(k);
+    std::sort(chaves.begin(), chaves.end());
+    EXPECT_EQ(chaves, (std::vector<std::string>{"bateria_lanterna", "carimbos", "cristais", "estrelas_vencidas",
+                                                "fase_atual", "fases_concluidas", "gotas", "historia_vista",
+                                                "modo_uma_mao", "selos", "traje_aguadeira", "versao", "vidas"}));
+    EXPECT_EQ(arquivo["versao"], 1);
+    EXPECT_NE(texto.find("\n\t\"gotas\": 42"), std::string::npos) << "one tab per level:\n" << texto;
+    EXPECT_NE(texto.find("\n\t\t\"1-1\": [\n\t\t\tfalse"), std::string::npos) << texto;
+
+    Jogo lido;
+    EXPECT_EQ(lido.para_json(), gravado);
+    EXPECT_FALSE(lido.espelhado) << "run-time flags are not saved";
+    EXPECT_FALSE(lido.tem_checkpoint);
+
+    // An empty progress also writes every key.
+    lido.novo_jogador();
+    json vazio = json::parse(ler(save()));
+    EXPECT_EQ(vazio.size(), 13u);
+    EXPECT_TRUE(vazio["selos"].is_array());
+    EXPECT_TRUE(vazio["cristais"].is_object());
+    EXPECT_EQ(vazio["fase_atual"], "1-1");
+    EXPECT_TRUE(vazio["carimbos"].is_array());
+}
+
+TEST_F(JogoTeste, FailedSaveWarnsAndKeepsProgress) {
+    // A data folder under a regular file cannot be written, even by root.
+    escrever(pasta / "arquivo", "x");
+    motor::set_user_data_dir((pasta / "arquivo" / "dados").string());
+    Jogo jogo;
+    jogo.gotas = 42;
+    jogo.pegar_cristal("1-1", 1);
+    jogo.salvar();
+    EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+    EXPECT_EQ(jogo.gotas, 42);
+    EXPECT_EQ(jogo.total_cristais(), 1);
+}
+
+TEST_F(JogoTeste, InterruptedSaveLeavesTheOldFileWhole) {
+    Jogo jogo;
+    jogo.gotas = 11;
+    jogo.salvar();
+    std::string antigo = ler(save());
+    jogo.gotas = 22;
+    jogo.marcar_fase_concluida("1-1");
+    motor::fail_writes_after_bytes_for_tests(20);  // the disk fills half-way
+    jogo.salvar();
+    motor::fail_writes_after_bytes_for_tests(-1);
+    EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+    EXPECT_EQ(ler(save()), antigo);
+    EXPECT_EQ(Jogo().gotas, 11);
+    // The next save goes through.
+    jogo.salvar();
+    EXPECT_EQ(Jogo().gotas, 22);
+}
+
+TEST_F(JogoTeste, DamagedSaveIsKeptAsideNotOverwritten) {
+    escrever(save(), "{\"gotas\": 5, ");  // torn by hand or by a disk fault
+    {
+        Jogo jogo;
+        EXPECT_EQ(jogo.gotas, 0);
+        EXPECT_TRUE(algum_log_contem("vapreira.json.corrompido"));
+        jogo.gotas = 3;
+        jogo.salvar();
+    }
+    EXPECT_EQ(ler(pasta / "vapreira.json.corrompido"), "{\"gotas\": 5, ");
+    EXPECT_EQ(Jogo().gotas, 3);
+
+    // A second damaged save does not replace the first one kept aside.
+    escrever(save(), "[]");
+    Jogo().salvar();
+    EXPECT_EQ(ler(pasta / "vapreira.json.corrompido"), "{\"gotas\": 5, ");
+    EXPECT_EQ(ler(pasta / "vapreira.json.corrompido.2"), "[]");
+    EXPECT_TRUE(json::parse(ler(save())).is_object());
+}
+
+TEST_F(JogoTeste, AutoloadLoadsAtStartAndSavesOnCloseAndPause) {
+    escrever(save(), R"({"gotas": 7})");
+    {
+        motor::SceneTree tree;
+        cenas::preparar(tree);
+        Jogo* jogo = Jogo::instancia();
+        ASSERT_NE(jogo, nullptr);
+        EXPECT_EQ(jogo->parent(), tree.root());
+        EXPECT_EQ(jogo->gotas, 7);
+        cenas::preparar(tree);
+        EXPECT_EQ(Jogo::instancia(), jogo) << "one Jogo per run";
+        EXPECT_EQ(std::count_if(tree.root()->children().begin(), tree.root()->children().end(),
+                                [](auto& c) { return c->name() == "Jogo"; }),
+                  1);
+        EXPECT_EQ(cenas::relatorio_ensaio(tree)["jogo"]["gotas"], 7);
+
+        jogo->gotas = 8;
+        tree.notify(motor::NOTIFICATION_APPLICATION_FOCUS_OUT);
+        EXPECT_EQ(json::parse(ler(save()))["gotas"], 7) << "focus loss does not save";
+        tree.notify(motor::NOTIFICATION_APPLICATION_PAUSED);
+        EXPECT_EQ(json::parse(ler(save()))["gotas"], 8);
+
+        jogo->gotas = 9;
+        ASSERT_TRUE(tree.change_scene_now(cenas::CENA_INICIAL));
+        tree.step();
+        EXPECT_EQ(Jogo::instancia(), jogo) << "Jogo outlives scene changes";
+        tree.quit();
+        EXPECT_EQ(json::parse(ler(save()))["gotas"], 9);
+    }
+    EXPECT_EQ(Jogo::instancia(), nullptr);
+}
+
+}  // namespace
