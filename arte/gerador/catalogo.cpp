@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
+#include "desenho_interface.hpp"
+#include "desenho_mapa.hpp"
+#include "desenho_objetos.hpp"
 #include "desenho_terreno.hpp"
 #include "desenho_vezo.hpp"
 #include "paleta.hpp"
@@ -35,6 +39,34 @@ std::vector<Figura> Catalogo::figuras() {
                          vl, va, DesenhoVezo::layout(), [c, nivel] { return DesenhoVezo::garrafa(c, nivel); }});
         }
     v.push_back({"arte/personagens/vapor_fx_240x48.png", 240, 48, "faixa 5", [] { return DesenhoVezo::vapor_fx(); }});
+
+    // Effects.
+    v.push_back({"arte/fx/poeira_pouso_12x6.png", 12, 6, "imagem", [] { return DesenhoEfeitos::poeira_pouso(); }});
+    v.push_back({"arte/fx/gota_coletada_8.png", 8, 8, "imagem", [] { return DesenhoEfeitos::brilho(8); }});
+    v.push_back({"arte/fx/brilho_cristal_12.png", 12, 12, "imagem", [] { return DesenhoEfeitos::brilho(12); }});
+    v.push_back({"arte/fx/petala_6.png", 6, 6, "imagem", [] { return DesenhoEfeitos::petala(); }});
+    v.push_back({"arte/fx/vapor_20.png", 20, 20, "imagem", [] { return DesenhoEfeitos::vapor(); }});
+    v.push_back({"arte/fx/correnteza_nevoa.png", 48, 64, "imagem", [] { return DesenhoEfeitos::nevoa(); }});
+
+    // Interface.
+    v.push_back({"arte/ui/gota.png", 8, 8, "imagem", [] { return DesenhoInterface::gota(); }});
+    v.push_back({"arte/ui/garrafa.png", 12, 16, "imagem", [] { return DesenhoInterface::garrafa(); }});
+    v.push_back({"arte/ui/coracao_cheio.png", 12, 12, "imagem", [] { return DesenhoInterface::coracao(true); }});
+    v.push_back({"arte/ui/coracao_vazio.png", 12, 12, "imagem", [] { return DesenhoInterface::coracao(false); }});
+    v.push_back({"arte/ui/cristal.png", 12, 12, "imagem", [] { return DesenhoInterface::cristal(true); }});
+    v.push_back({"arte/ui/cristal_vazio.png", 12, 12, "imagem", [] { return DesenhoInterface::cristal(false); }});
+    v.push_back({"arte/ui/titulo_vapreira.png", DesenhoInterface::LARGURA_BANNER, DesenhoInterface::ALTURA_BANNER,
+                 "imagem", [] { return DesenhoInterface::banner(); }});
+    v.push_back({"arte/mapa/mapa_vapreira.png", DesenhoMapa::LARGURA, DesenhoMapa::ALTURA, "imagem",
+                 [] { return DesenhoMapa::mapa(); }});
+
+    // Level pieces.
+    v.push_back({"arte/objetos/checkpoint_apagado.png", 16, 32, "imagem", [] { return DesenhoObjetos::checkpoint(false); }});
+    v.push_back({"arte/objetos/checkpoint_aceso.png", 16, 32, "imagem", [] { return DesenhoObjetos::checkpoint(true); }});
+    v.push_back({"arte/objetos/saida.png", 28, 32, "imagem", [] { return DesenhoObjetos::saida(); }});
+    v.push_back({"arte/objetos/vendedor_loja.png", 40, 44, "imagem", [] { return DesenhoObjetos::vendedor_loja(); }});
+    v.push_back({"arte/objetos/gota.png", 10, 12, "imagem", [] { return DesenhoObjetos::gota(); }});
+    v.push_back({"arte/objetos/cristal.png", 14, 16, "imagem", [] { return DesenhoObjetos::cristal(); }});
 
     // Background layers.
     for (const auto& c : DesenhoFundo::camadas()) {

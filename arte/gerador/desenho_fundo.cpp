@@ -264,12 +264,12 @@ Tela palace_noite(int h) {
     // The palace: a long front with a central dome, repeated once per layer width.
     int base = h;
     // Central dome on its drum, behind the front.
-    t.retangulo(214, base - 96, 52, 26, parede);
-    for (int x = 220; x < 262; x += 10) t.retangulo(x, base - 90, 4, 12, luz);
-    t.elipse(240, base - 96, 30, 22, telhado);
-    t.elipse(240, base - 97, 27, 19, hx("#7a6aaa"));
+    t.elipse(240, base - 96, 28, 22, telhado);
+    t.elipse(240, base - 97, 25, 19, hx("#7a6aaa"));
     t.elipse(232, base - 104, 8, 6, hx("#9a8aca"));
-    t.retangulo(214, base - 96, 52, 2, telhado);
+    t.retangulo(212, base - 96, 56, 26, parede);
+    for (int x = 220; x < 262; x += 10) t.retangulo(x, base - 90, 4, 12, luz);
+    t.retangulo(210, base - 98, 60, 3, telhado);
     t.retangulo(238, base - 128, 4, 12, telhado);
     t.disco(240, base - 130, 3, luz);
     t.retangulo(20, base - 70, 440, 70, parede);

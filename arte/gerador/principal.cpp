@@ -1,6 +1,6 @@
 // gerador_arte: draws every picture of the game into the art tree.
 //
-//   gerador_arte <art dir> [--folha-contato <out.png> [path prefix] [--escala N]]
+//   gerador_arte <art dir> [--folha-contato <out.png> [prefix,prefix...] [--escala N]]
 //
 // Writes <art dir>/<path> for every picture of the catalogue (paths without
 // the leading "arte/") and <art dir>/manifesto.txt, one line per picture:
@@ -19,6 +19,22 @@
 #include "folha_contato.hpp"
 
 namespace fs = std::filesystem;
+
+namespace {
+// The prefix filter of the contact sheet: a comma-separated list; empty takes all.
+bool na_revisao(const std::string& caminho, const std::string& prefixos) {
+    if (prefixos.empty()) return true;
+    size_t inicio = 0;
+    while (inicio <= prefixos.size()) {
+        size_t fim = prefixos.find(',', inicio);
+        if (fim == std::string::npos) fim = prefixos.size();
+        std::string p = prefixos.substr(inicio, fim - inicio);
+        if (!p.empty() && caminho.rfind(p, 0) == 0) return true;
+        inicio = fim + 1;
+    }
+    return false;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -76,7 +92,7 @@ int main(int argc, char** argv) {
             continue;
         }
         manifesto << f.caminho << ' ' << f.largura << ' ' << f.altura << ' ' << f.layout << '\n';
-        if (!folha.empty() && relativo.rfind(prefixo, 0) == 0) revisao.emplace_back(relativo, std::move(tela));
+        if (!folha.empty() && na_revisao(relativo, prefixo)) revisao.emplace_back(relativo, std::move(tela));
     }
     manifesto.close();
 
