@@ -29,7 +29,9 @@ public:
     static constexpr int VERSAO_SAVE = 1;
     static constexpr const char* VERSAO = "0.1.0";
     // The version manifest. Empty switches the version check off.
-    static constexpr const char* URL_VERSAO = "https://vapreira.example/versao.json";
+    // The version manifest (path /versao.json on our host). Empty: no host is
+    // published yet, so the version check stays off.
+    static constexpr const char* URL_VERSAO = "";
     static constexpr double BATERIA_MAX = 10.0;
     static constexpr int CRISTAIS_POR_FASE = 5;
     static constexpr int CRISTAIS_DA_CAMPANHA = 51;
