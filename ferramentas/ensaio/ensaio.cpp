@@ -37,6 +37,9 @@ from the start (a frame is 1/60 s; "120q" gives a frame number instead):
   3.0  soltar  mover_direita    release it
   3.0  apertar pular            press and release on the next frame
   4.5  soltar_tudo              release every action
+  5.0  tecla   ui_cancel        a real key press and release of the action's
+                                first key: raises input events (the interface,
+                                the world map's keys and giving up read events)
 )";
 
 struct Comando {
@@ -64,7 +67,8 @@ bool ler_roteiro(const std::string& texto, std::vector<Comando>& out) {
         std::string t, verbo, acao;
         if (!(ls >> t)) continue;
         ls >> verbo >> acao;
-        if (verbo != "segurar" && verbo != "soltar" && verbo != "apertar" && verbo != "soltar_tudo") {
+        if (verbo != "segurar" && verbo != "soltar" && verbo != "apertar" && verbo != "soltar_tudo" &&
+            verbo != "tecla") {
             std::fprintf(stderr, "ensaio: line %d: unknown command '%s'\n", n, verbo.c_str());
             return false;
         }
@@ -133,14 +137,35 @@ int main(int argc, char** argv) {
     if (!tree.change_scene_now(cena)) return 1;
 
     std::vector<std::string> soltar_depois;
+    std::vector<motor::InputEvent> teclas_soltar;
     for (long q = 0; q < quadros && !tree.quit_requested(); ++q) {
         for (auto& a : soltar_depois) tree.input().action_release(a);
         soltar_depois.clear();
+        for (auto& e : teclas_soltar) tree.push_input(e);
+        teclas_soltar.clear();
         for (auto& c : roteiro) {
             if (c.quadro != q) continue;
             if (c.verbo == "segurar") tree.input().action_press(c.acao);
             if (c.verbo == "soltar") tree.input().action_release(c.acao);
             if (c.verbo == "soltar_tudo") tree.input().release_all();
+            if (c.verbo == "tecla") {
+                motor::InputEvent e;
+                for (auto& b : tree.input().bindings(c.acao))
+                    if (b.kind == motor::InputBinding::Kind::Key) {
+                        e.key = b.code;
+                        break;
+                    }
+                if (e.key == 0) {
+                    std::fprintf(stderr, "ensaio: action '%s' has no key\n", c.acao.c_str());
+                    return 2;
+                }
+                e.type = motor::InputEvent::Type::Key;
+                e.pressed = true;
+                tree.push_input(e);
+                e.pressed = false;
+                e.actions.clear();
+                teclas_soltar.push_back(e);
+            }
             if (c.verbo == "apertar") {
                 tree.input().action_press(c.acao);
                 soltar_depois.push_back(c.acao);

@@ -18,6 +18,11 @@ std::vector<std::string> Input::actions() const {
     return out;
 }
 
+std::vector<InputBinding> Input::bindings(const std::string& action) const {
+    const State* s = _find(action);
+    return s ? s->bindings : std::vector<InputBinding>{};
+}
+
 const Input::State* Input::_find(const std::string& action) const {
     auto it = _actions.find(action);
     return it == _actions.end() ? nullptr : &it->second;

@@ -27,6 +27,7 @@ public:
     void bind(const std::string& action, InputBinding binding);
     bool has_action(const std::string& action) const;
     std::vector<std::string> actions() const;
+    std::vector<InputBinding> bindings(const std::string& action) const;
 
     // Polled state.
     bool is_action_pressed(const std::string& action) const;

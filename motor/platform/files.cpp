@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -19,7 +20,12 @@ long g_fail_after = -1;
 }  // namespace
 
 std::string user_data_dir() {
-    if (!g_override.empty()) return g_override.back() == '/' ? g_override : g_override + "/";
+    if (!g_override.empty()) {
+        // Like SDL's folder, an overridden one is made when missing.
+        std::error_code ec;
+        std::filesystem::create_directories(g_override, ec);
+        return g_override.back() == '/' ? g_override : g_override + "/";
+    }
     char* p = SDL_GetPrefPath("", "vapreira");
     if (!p) {
         log_error(std::string("no per-user data folder: ") + SDL_GetError());
