@@ -4,7 +4,7 @@ namespace motor {
 
 void AnimatableBody::_enter_tree() {
     StaticBody::_enter_tree();
-    _step_start = global_position();
+    _step_start = physics_transform().origin;
 }
 
 }  // namespace motor

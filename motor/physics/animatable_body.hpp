@@ -12,7 +12,7 @@ public:
     Kind kind() const override { return Kind::Animatable; }
 
     // How far it moved since the end of the last physics step.
-    Vec2 motion_this_step() const { return global_position() - _step_start; }
+    Vec2 motion_this_step() const { return physics_transform().origin - _step_start; }
 
     void _enter_tree() override;
 

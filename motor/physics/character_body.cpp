@@ -7,20 +7,20 @@ namespace motor {
 
 void CharacterBody::_set_box_position(const Rect2& from, const Rect2& to) {
     if (from.position == to.position) return;
-    set_global_position(global_position() + (to.position - from.position));
+    translate_global(to.position - from.position);
 }
 
 void CharacterBody::_follow_floor() {
     CollisionObject* f = _floor_body.get();
     PhysicsWorld* w = world();
     if (!f || !w || f->world() != w || f->kind() != Kind::Animatable) return;
-    Vec2 now = f->global_position();
+    Vec2 now = f->physics_transform().origin;
     Vec2 d = now - _floor_last;
     _floor_last = now;
     if (d == Vec2{}) return;
     Rect2 box;
     if (!enabled_bounds(box)) {
-        set_global_position(global_position() + d);
+        translate_global(d);
         return;
     }
     // Carried x then y; the platform itself is left out, everything else
@@ -38,7 +38,7 @@ bool CharacterBody::_push_out() {
     if (!w || !enabled_bounds(box)) return false;
     Vec2 d;
     if (!w->push_out_box(box, collision_mask, this, d)) return false;
-    set_global_position(global_position() + d);
+    translate_global(d);
     w->object_changed(this);
     return true;
 }
@@ -60,7 +60,7 @@ bool CharacterBody::move_and_slide() {
 
     Rect2 box;
     if (!enabled_bounds(box)) {
-        set_global_position(global_position() + motion);
+        translate_global(motion);
         w->object_changed(this);
         return false;
     }
@@ -98,7 +98,7 @@ bool CharacterBody::move_and_slide() {
             _floor_body = Handle<CollisionObject>(c.body);
         }
     }
-    if (CollisionObject* f = _floor_body.get()) _floor_last = f->global_position();
+    if (CollisionObject* f = _floor_body.get()) _floor_last = f->physics_transform().origin;
 
     _set_box_position(start, box);
     w->object_changed(this);

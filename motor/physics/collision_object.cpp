@@ -37,9 +37,45 @@ bool CollisionObject::enabled_bounds(Rect2& out) const {
     return any;
 }
 
-void CollisionObject::_enter_tree() { tree()->server<PhysicsWorld>().add_object(this); }
+Transform2D CollisionObject::physics_transform(bool* plain) const {
+    if (_chain.empty()) {
+        if (plain) *plain = rotation == 0.0 && scale == Vec2{1.0, 1.0};
+        return global_transform();
+    }
+    Transform2D t;
+    bool flat = true;
+    for (const Node2D* n : _chain) {
+        if (n->rotation == 0.0 && n->scale == Vec2{1.0, 1.0}) {
+            t.origin = t.xform(n->position);
+        } else {
+            t = t * n->transform();
+            flat = false;
+        }
+    }
+    if (plain) *plain = flat;
+    return t;
+}
+
+void CollisionObject::translate_global(Vec2 d) {
+    if (d == Vec2{}) return;
+    bool plain = true;
+    for (size_t i = 0; i + 1 < _chain.size(); ++i)
+        if (_chain[i]->rotation != 0.0 || _chain[i]->scale != Vec2{1.0, 1.0}) plain = false;
+    if (plain)
+        position += d;
+    else
+        set_global_position(global_position() + d);
+}
+
+void CollisionObject::_enter_tree() {
+    _chain.clear();
+    for (const Node2D* n = this; n; n = n->parent_2d()) _chain.push_back(n);
+    std::reverse(_chain.begin(), _chain.end());
+    tree()->server<PhysicsWorld>().add_object(this);
+}
 
 void CollisionObject::_exit_tree() {
+    _chain.clear();
     if (_world) _world->remove_object(this);
 }
 

@@ -32,6 +32,13 @@ public:
     // The box around every enabled shape; false when there is none.
     bool enabled_bounds(Rect2& out) const;
 
+    // The global transform, worked out along the chain of Node2D ancestors
+    // gathered on entering the tree (no trig for unrotated, unscaled nodes).
+    // `plain` tells that no node on the chain is rotated or scaled.
+    Transform2D physics_transform(bool* plain = nullptr) const;
+    // Moves the object by `d` in world space.
+    void translate_global(Vec2 d);
+
     // The world this object is registered with, or null.
     PhysicsWorld* world() const { return _world; }
 
@@ -46,6 +53,7 @@ private:
     void _remove_shape(CollisionShape* s);
 
     std::vector<CollisionShape*> _shapes;
+    std::vector<const Node2D*> _chain;  // top of the transform chain first, this object last
     PhysicsWorld* _world = nullptr;
     // Broad-phase bookkeeping, kept by the world.
     bool _in_grid = false;

@@ -8,9 +8,30 @@
 
 namespace motor {
 
-bool CollisionShape::is_turned() const {
-    double r = global_transform().rotation();
-    return std::abs(std::sin(r)) > std::sqrt(0.5);
+void CollisionShape::placement(Vec2& center, bool& turned) const {
+    if (!_owner) {
+        Transform2D t = global_transform();
+        center = t.origin;
+        turned = std::abs(std::sin(t.rotation())) > std::sqrt(0.5);
+        return;
+    }
+    bool plain = false;
+    Transform2D t = _owner->physics_transform(&plain);
+    if (rotation == 0.0 && scale == Vec2{1.0, 1.0}) {
+        center = t.xform(position);
+    } else {
+        t = t * transform();
+        center = t.origin;
+        plain = false;
+    }
+    turned = !plain && std::abs(std::sin(t.rotation())) > std::sqrt(0.5);
+}
+
+Rect2 CollisionShape::global_bounds() const {
+    Vec2 c;
+    bool turned;
+    placement(c, turned);
+    return shape.bounds(c, turned);
 }
 
 void CollisionShape::set_disabled(bool disabled) {

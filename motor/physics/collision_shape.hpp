@@ -30,9 +30,8 @@ public:
     // The collision object this shape belongs to (its parent), or null.
     CollisionObject* owner_object() const { return _owner; }
     // Centre in world space and whether the node is turned a quarter turn.
-    Vec2 global_center() const { return global_position(); }
-    bool is_turned() const;
-    Rect2 global_bounds() const { return shape.bounds(global_center(), is_turned()); }
+    void placement(Vec2& center, bool& turned) const;
+    Rect2 global_bounds() const;
 
     void _enter_tree() override;
     void _exit_tree() override;

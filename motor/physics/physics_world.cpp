@@ -333,7 +333,6 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
         }
     }
 
-    _sync_grid();
     _update_areas();
 
     std::vector<Handle<RayCast>> rays;
@@ -368,10 +367,15 @@ void PhysicsWorld::_update_area(Area* area) {
             bool touching = false;
             for (const CollisionShape* sa : area->shapes()) {
                 if (sa->is_disabled()) continue;
+                Vec2 ca;
+                bool ta;
+                sa->placement(ca, ta);
                 for (const CollisionShape* sb : b->shapes()) {
                     if (sb->is_disabled()) continue;
-                    if (Shape2D::overlap(sa->shape, sa->global_center(), sa->is_turned(), sb->shape, sb->global_center(),
-                                         sb->is_turned())) {
+                    Vec2 cb;
+                    bool tb;
+                    sb->placement(cb, tb);
+                    if (Shape2D::overlap(sa->shape, ca, ta, sb->shape, cb, tb)) {
                         touching = true;
                         break;
                     }
@@ -416,7 +420,7 @@ void PhysicsWorld::physics_flush(SceneTree& /*tree*/) {
     for (CollisionObject* o : _objects)
         if (o->kind() == CollisionObject::Kind::Animatable) {
             auto* a = static_cast<AnimatableBody*>(o);
-            a->_step_start = a->global_position();
+            a->_step_start = a->physics_transform().origin;
         }
     _sync_grid();
 }
