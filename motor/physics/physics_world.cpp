@@ -58,12 +58,12 @@ void PhysicsWorld::remove_object(CollisionObject* obj) {
     std::erase(_objects, obj);
     obj->_world = nullptr;
     // A body that leaves is dropped from every area without an exit event.
-    if (obj->is_body())
-        for (CollisionObject* o : _objects)
-            if (o->kind() == CollisionObject::Kind::Area) {
-                auto& inside = static_cast<Area*>(o)->_inside;
-                std::erase_if(inside, [&](const Handle<CollisionObject>& h) { return h.id() == obj->id(); });
-            }
+    // (No virtual call on obj: this also runs from its destructor.)
+    for (CollisionObject* o : _objects)
+        if (o->kind() == CollisionObject::Kind::Area) {
+            auto& inside = static_cast<Area*>(o)->_inside;
+            std::erase_if(inside, [&](const Handle<CollisionObject>& h) { return h.id() == obj->id(); });
+        }
 }
 
 void PhysicsWorld::object_changed(CollisionObject* obj) {
