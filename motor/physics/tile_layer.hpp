@@ -1,7 +1,9 @@
 #pragma once
 // A grid of tiles: one node for the whole terrain, never one object per tile.
-// Physics looks cells up by position; the renderer draws the visible range
-// from the tile set's one-row atlas.
+// Physics looks cells up by position (the layer registers with the physics
+// world when it enters the tree); the renderer draws the visible range from
+// the tile set's one-row atlas. The layer's global position is its origin;
+// it is not rotated or scaled for collision.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +62,11 @@ public:
         const TileShape& s = tile_set->tiles[t];
         return s.kind == TileShape::Kind::None ? nullptr : &s;
     }
+    // The cell holding a point in world space (it may lie outside the grid).
+    void cell_at(Vec2 global_point, int& x, int& y) const;
+
+    void _enter_tree() override;
+    void _exit_tree() override;
 
 private:
     void _grow(int w, int h) {

@@ -1,0 +1,40 @@
+#include "motor/physics/area.hpp"
+
+#include <algorithm>
+
+#include "motor/core/scene_tree.hpp"
+#include "motor/physics/physics_world.hpp"
+
+namespace motor {
+
+void Area::set_monitoring(bool on) {
+    if (_monitoring == on) return;
+    _monitoring = on;
+    _inside.clear();
+}
+
+void Area::set_monitoring_deferred(bool on) {
+    if (!tree()) {
+        set_monitoring(on);
+        return;
+    }
+    tree()->server<PhysicsWorld>().defer(this, [this, on] { set_monitoring(on); });
+}
+
+std::vector<Node*> Area::overlapping_bodies() const {
+    std::vector<Node*> out;
+    for (auto& h : _inside)
+        if (CollisionObject* b = h.get()) out.push_back(b);
+    return out;
+}
+
+bool Area::has_overlapping_body(const Node* body) const {
+    return body && std::any_of(_inside.begin(), _inside.end(), [&](auto& h) { return h.get() == body; });
+}
+
+void Area::_exit_tree() {
+    _inside.clear();
+    CollisionObject::_exit_tree();
+}
+
+}  // namespace motor
