@@ -133,4 +133,3 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep)->Args({2400, 0})->Args({100, 0})->Args({2400, 1})->Unit(benchmark::kMicrosecond);
 
 // The bench program's entry point lives here while this is its only file.
-BENCHMARK_MAIN();
