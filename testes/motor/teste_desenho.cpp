@@ -380,3 +380,41 @@ TEST_F(Desenho, SavesTheFrameAsPng) {
     EXPECT_TRUE(mesma_cor(tex->get_pixel(4, 4), FUNDO));
     TextureCache::clear();
 }
+
+TEST(DesenhoJanela, WindowTargetDrawsTheTreeWithLetterbox) {
+    // With the dummy video driver the window renders in software, so its
+    // pixels can be read back. A 1000 x 600 window holds the view at scale 2
+    // with bars of 20 and 30 px.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* janela = SDL_CreateWindow("teste", 0, 0, 1000, 600, 0);
+    ASSERT_NE(janela, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_RenderSetLogicalSize(sdl, 480, 270);
+    SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    {
+        SceneTree tree;
+        auto raiz = std::make_unique<Node2D>();
+        raiz->add_child(std::make_unique<Retangulo>(Rect2(0, 0, 1, 1), VERMELHO));
+        tree.set_current_scene(std::move(raiz));
+        Renderer r(sdl);
+        EXPECT_EQ(r.scale(), 2);
+        r.clear_color = AZUL;
+        r.render(tree);
+        SDL_RenderFlush(sdl);
+        auto ler = [&](int x, int y) {
+            uint8_t p[4] = {};
+            SDL_Rect px{x, y, 1, 1};
+            SDL_RenderSetLogicalSize(sdl, 0, 0);
+            SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, p, 4);
+            SDL_RenderSetLogicalSize(sdl, 480, 270);
+            return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
+        };
+        EXPECT_TRUE(mesma_cor(ler(20, 30), VERMELHO));
+        EXPECT_TRUE(mesma_cor(ler(21, 31), VERMELHO));
+        EXPECT_TRUE(mesma_cor(ler(22, 32), AZUL));
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(janela);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
