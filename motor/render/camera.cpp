@@ -25,7 +25,10 @@ Vec2 Camera::target_center() const { return _limited(global_position() + offset)
 void Camera::reset_smoothing() { _smoothed = target_center(); }
 
 void Camera::make_current() {
-    if (!tree()) return;
+    if (!tree()) {
+        _current_on_enter = true;
+        return;
+    }
     tree()->server<CameraServer>().set_current(this);
     reset_smoothing();
 }
@@ -55,9 +58,10 @@ Rect2 Camera::view_rect() const {
 }
 
 void Camera::_enter_tree() {
+    bool wanted = _current_on_enter;
+    _current_on_enter = false;
     if (!enabled) return;
-    CameraServer& s = tree()->server<CameraServer>();
-    if (!s.current_camera()) make_current();
+    if (wanted || !tree()->server<CameraServer>().current_camera()) make_current();
 }
 
 void Camera::_exit_tree() {

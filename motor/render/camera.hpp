@@ -25,6 +25,7 @@ public:
     int limit_right = NO_LIMIT;
     int limit_bottom = NO_LIMIT;
 
+    // Before the camera is in a tree: it becomes current when it enters.
     void make_current();
     bool is_current() const;
     // Jumps to the target at once (no easing this time).
@@ -45,6 +46,7 @@ public:
 private:
     Vec2 _limited(Vec2 center) const;
     Vec2 _smoothed;
+    bool _current_on_enter = false;
 };
 
 }  // namespace motor

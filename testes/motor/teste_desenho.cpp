@@ -269,6 +269,16 @@ TEST_F(Desenho, CameraSnapsWhenMadeCurrentThenEases) {
     EXPECT_TRUE(outro->is_current());
     EXPECT_FALSE(cam->is_current());
     EXPECT_EQ(tree.server<CameraServer>().view_origin(), Vec2(-290, -185));
+    // Made current before it enters the tree: takes over when it enters.
+    auto terceira = std::make_unique<Camera>();
+    terceira->position = {500, 500};
+    terceira->make_current();
+    Camera* t3 = cena->add_child(std::move(terceira));
+    EXPECT_TRUE(t3->is_current());
+    EXPECT_EQ(t3->get_screen_center(), Vec2(500, 500));
+    // The current camera leaving the tree leaves the view at the origin.
+    cena->remove_child(t3);
+    EXPECT_EQ(tree.server<CameraServer>().view_origin(), Vec2(0, 0));
 }
 
 TEST_F(Desenho, TileLayerDrawsOnlyTheVisibleCells) {
