@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
 #include "motor/platform/files.hpp"
+#include "motor/render/renderer.hpp"
 
 namespace {
 
 const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arquivo | --passos "texto"] [--dados pasta]
+              [--foto N:arquivo.png ...]
 
 Opens a scene of the game without a window, steps it N frames (default 60,
 each one physics step and one frame at 1/60 s) and prints a JSON summary.
@@ -29,6 +32,9 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
   --roteiro F     a script file (format below); --passos takes the same text,
                   with ';' allowed between lines
   --dados P       use folder P as the per-user data folder (the save file)
+  --foto N:F      write the picture of frame N to the PNG file F (repeatable);
+                  frame 0 is the scene as it opens, frame N the picture after
+                  N frames have run (N at most --quadros)
   --cenas         list every scene path and exit
 
 Script: one command per line, '#' starts a comment. The time is in seconds
@@ -41,6 +47,21 @@ from the start (a frame is 1/60 s; "120q" gives a frame number instead):
                                 first key: raises input events (the interface,
                                 the world map's keys and giving up read events)
 )";
+
+struct Foto {
+    long quadro;
+    std::string arquivo;
+};
+
+bool ler_foto(const std::string& texto, Foto& out) {
+    auto dois_pontos = texto.find(':');
+    if (dois_pontos == std::string::npos || dois_pontos == 0 || dois_pontos + 1 == texto.size()) return false;
+    std::string numero = texto.substr(0, dois_pontos);
+    if (numero.find_first_not_of("0123456789") != std::string::npos) return false;
+    out.quadro = std::atol(numero.c_str());
+    out.arquivo = texto.substr(dois_pontos + 1);
+    return true;
+}
 
 struct Comando {
     long quadro;
@@ -87,6 +108,7 @@ int main(int argc, char** argv) {
     std::string cena, roteiro_texto, dados;
     long quadros = 60;
     bool listar = false;
+    std::vector<Foto> fotos;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -113,6 +135,14 @@ int main(int argc, char** argv) {
             roteiro_texto = valor();
         } else if (a == "--dados") {
             dados = valor();
+        } else if (a == "--foto") {
+            Foto f;
+            std::string v = valor();
+            if (!ler_foto(v, f)) {
+                std::fprintf(stderr, "ensaio: --foto wants N:arquivo.png, not '%s'\n", v.c_str());
+                return 2;
+            }
+            fotos.push_back(f);
         } else if (a == "--cenas") {
             listar = true;
         } else {
@@ -135,6 +165,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!tree.change_scene_now(cena)) return 1;
+
+    for (const Foto& f : fotos) {
+        if (f.quadro > quadros) {
+            std::fprintf(stderr, "ensaio: frame %ld of --foto is past --quadros %ld\n", f.quadro, quadros);
+            return 2;
+        }
+    }
+    std::unique_ptr<motor::Renderer> camera_fotos;
+    bool fotos_ok = true;
+    auto fotografar = [&](long quadro) {
+        for (const Foto& f : fotos) {
+            if (f.quadro != quadro) continue;
+            if (!camera_fotos) camera_fotos = motor::Renderer::offscreen();
+            if (!camera_fotos) {
+                fotos_ok = false;
+                return;
+            }
+            camera_fotos->render(tree);
+            if (!camera_fotos->save_png(f.arquivo)) fotos_ok = false;
+        }
+    };
+    fotografar(0);
 
     std::vector<std::string> soltar_depois;
     std::vector<motor::InputEvent> teclas_soltar;
@@ -172,7 +224,8 @@ int main(int argc, char** argv) {
             }
         }
         tree.step();
+        fotografar(q + 1);
     }
     std::cout << cenas::relatorio_ensaio(tree).dump(2) << std::endl;
-    return 0;
+    return fotos_ok ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 
 namespace motor {
 
+class Canvas;
+
 class Node2D : public Node {
 public:
     using Node::Node;
@@ -35,6 +37,10 @@ public:
 
     // The nearest Node2D ancestor in the same transform chain, or null.
     Node2D* parent_2d() const;
+
+    // Drawing hook (motor/render): called every frame while the node is
+    // visible, with the canvas set to this node's local coordinates.
+    virtual void _draw(Canvas& /*canvas*/) {}
 };
 
 }  // namespace motor

@@ -5,10 +5,14 @@
 #include "motor/core/log.hpp"
 #include "motor/core/node.hpp"
 #include "motor/core/scene_tree.hpp"
+#include "motor/render/renderer.hpp"
 
 namespace motor {
 
+App::App() = default;
+
 App::~App() {
+    _view.reset();  // its textures belong to the SDL renderer
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -41,6 +45,7 @@ bool App::open(const std::string& title) {
     }
     SDL_RenderSetLogicalSize(_renderer, LOGICAL_W, LOGICAL_H);
     SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
+    _view = std::make_unique<Renderer>(_renderer);
     return true;
 }
 
@@ -146,9 +151,13 @@ int App::run(SceneTree& tree) {
         last = now;
         tree.advance(dt);
         if (tree.quit_requested()) break;
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        if (draw) draw(tree, _renderer);
+        if (draw) {
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+            draw(tree, _renderer);
+        } else {
+            _view->render(tree);
+        }
         SDL_RenderPresent(_renderer);
     }
     return 0;

@@ -2,6 +2,7 @@
 // The window and the main loop: SDL events become input events and
 // notifications, the tree's clock advances, and the frame is drawn.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "motor/core/input_event.hpp"
@@ -13,6 +14,7 @@ union SDL_Event;
 namespace motor {
 
 class SceneTree;
+class Renderer;
 
 class App {
 public:
@@ -20,7 +22,7 @@ public:
     static constexpr int LOGICAL_H = 270;
     static constexpr int START_SCALE = 2;
 
-    App() = default;
+    App();
     ~App();
 
     // False, with a clear message, when there is no display.
@@ -31,7 +33,10 @@ public:
     SDL_Window* window() const { return _window; }
     SDL_Renderer* renderer() const { return _renderer; }
 
-    // Draws one frame of the tree into the renderer (set by the drawing layer).
+    // The drawing layer's renderer for the window: it draws the tree's frame
+    // unless `draw` is set.
+    Renderer* view() const { return _view.get(); }
+    // Replaces the standard drawing of a frame (after the window is cleared).
     std::function<void(SceneTree&, SDL_Renderer*)> draw;
 
     // Turns an SDL event into an input event in logical coordinates; false when
@@ -43,6 +48,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Renderer> _view;
 };
 
 }  // namespace motor

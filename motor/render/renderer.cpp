@@ -1,0 +1,268 @@
+#include "motor/render/renderer.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "motor/core/log.hpp"
+#include "motor/core/node2d.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/physics/tile_layer.hpp"
+#include "motor/render/camera_server.hpp"
+#include "motor/render/canvas_layer.hpp"
+#include "motor/render/clips_children.hpp"
+#include "motor/render/font.hpp"
+#include "motor/render/parallax_layer.hpp"
+#include "motor/render/texture.hpp"
+#include "motor/render/tile_layer_drawing.hpp"
+
+namespace motor {
+
+namespace {
+const Rect2 FULL_VIEW{0, 0, Renderer::VIEW_W, Renderer::VIEW_H};
+
+Transform2D translation(Vec2 d) {
+    Transform2D t;
+    t.origin = d;
+    return t;
+}
+
+void prepare(SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : _sdl(target) {
+    if (_sdl) SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Renderer> Renderer::offscreen(int scale) {
+    scale = std::max(1, scale);
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, VIEW_W * scale, VIEW_H * scale, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->_surface) {
+        log_error(std::string("cannot make an off-screen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->_sdl = SDL_CreateSoftwareRenderer(r->_surface);
+    if (!r->_sdl) {
+        log_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(r->_surface);
+        r->_surface = nullptr;
+        return nullptr;
+    }
+    r->_owns = true;
+    SDL_RenderSetLogicalSize(r->_sdl, VIEW_W, VIEW_H);
+    SDL_RenderSetIntegerScale(r->_sdl, SDL_TRUE);
+    SDL_SetRenderDrawBlendMode(r->_sdl, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, e] : _textures)
+        if (e.sdl) SDL_DestroyTexture(e.sdl);
+    for (auto& [key, t] : _texts)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    if (_owns) {
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+    }
+}
+
+int Renderer::scale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_sdl, &sx, &sy);
+    return std::max(1, static_cast<int>(std::floor(sx + 1e-3f)));
+}
+
+Color Renderer::pixel(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= VIEW_W || y >= VIEW_H) return {0, 0, 0, 0};
+    int s = _surface->w / VIEW_W;
+    const uint8_t* p =
+        static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y * s) * _surface->pitch + x * s * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool Renderer::save_png(const std::string& file) const {
+    if (!_surface) {
+        log_error("only an off-screen renderer saves pictures");
+        return false;
+    }
+    if (IMG_SavePNG(_surface, file.c_str()) != 0) {
+        log_error("cannot write " + file + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Renderer::render(SceneTree& tree) {
+    ++_frame;
+    _stats = {};
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
+    SDL_RenderClear(_sdl);
+
+    _view_origin = CameraServer::view_origin_of(tree);
+    _items.clear();
+    _order = 0;
+    Walk w;
+    w.view = translation(-_view_origin);
+    w.clip = FULL_VIEW;
+    _collect(tree.root(), w);
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    });
+    for (const Item& item : _items) _draw_item(item);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    _prune();
+    if (_owns) SDL_RenderFlush(_sdl);
+}
+
+void Renderer::_collect(Node* node, const Walk& parent) {
+    Walk w = parent;
+    if (auto* cl = dynamic_cast<CanvasLayer*>(node)) {
+        if (!cl->visible) return;
+        w = Walk{};
+        w.layer = cl->layer;
+        w.screen = true;
+        w.view = cl->transform();
+        w.clip = FULL_VIEW;
+    } else if (auto* n = dynamic_cast<Node2D*>(node)) {
+        if (!n->visible) return;
+        w.chain = w.has_chain ? w.chain * n->transform() : n->transform();
+        w.has_chain = true;
+        w.modulate = w.modulate * n->modulate;
+        w.z = n->z_as_relative ? w.z + n->z_index : n->z_index;
+        if (auto* p = dynamic_cast<ParallaxLayer*>(n)) w.parallax = p;
+        _items.push_back({n, w.layer, w.z, _order++, w.chain, w.view, w.modulate * n->self_modulate, w.clip,
+                          w.parallax, w.screen});
+        if (auto* c = dynamic_cast<ClipsChildren*>(n)) {
+            Rect2 r;
+            if (c->children_clip_rect(r)) {
+                Transform2D m = w.view * w.chain;  // clips ignore parallax displacement
+                Vec2 a = m.xform(r.position), b = m.xform({r.right(), r.top()});
+                Vec2 cc = m.xform({r.right(), r.bottom()}), d = m.xform({r.left(), r.bottom()});
+                double x0 = std::min({a.x, b.x, cc.x, d.x}), x1 = std::max({a.x, b.x, cc.x, d.x});
+                double y0 = std::min({a.y, b.y, cc.y, d.y}), y1 = std::max({a.y, b.y, cc.y, d.y});
+                w.clip = w.clip.intersection(Rect2(x0, y0, x1 - x0, y1 - y0));
+            }
+        }
+    } else {
+        w.has_chain = false;
+        w.modulate = Color{};
+        w.z = 0;
+    }
+    for (const auto& child : node->children()) _collect(child.get(), w);
+}
+
+void Renderer::_draw_item(const Item& item) {
+    if (item.modulate.a <= 0.0f || item.clip.size.x <= 0 || item.clip.size.y <= 0) return;
+    ++_stats.items;
+    _canvas._modulate = item.modulate;
+    _canvas._clip = item.clip;
+    if (item.clip == FULL_VIEW) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+    } else {
+        int x0 = static_cast<int>(std::floor(item.clip.left())), y0 = static_cast<int>(std::floor(item.clip.top()));
+        int x1 = static_cast<int>(std::ceil(item.clip.right())), y1 = static_cast<int>(std::ceil(item.clip.bottom()));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(_sdl, &r);
+    }
+    auto draw_with = [&](const Transform2D& view) {
+        _canvas._view = view;
+        _canvas._xf = view * item.global;
+        _canvas._stack.clear();
+        if (auto* tiles = dynamic_cast<TileLayer*>(item.node))
+            draw_tile_layer(*tiles, _canvas);
+        else
+            item.node->_draw(_canvas);
+    };
+    if (item.parallax) {
+        Transform2D base = item.screen ? item.view : Transform2D{};
+        for (Vec2 d : item.parallax->screen_displacements(_view_origin)) draw_with(base * translation(d));
+    } else {
+        draw_with(item.view);
+    }
+}
+
+SDL_Texture* Renderer::sdl_texture(const Texture& t) {
+    if (!t.is_valid()) return nullptr;
+    TexEntry& e = _textures[t.id()];
+    if (e.sdl && e.version == t.version()) return e.sdl;
+    if (e.sdl && (e.w != t.width() || e.h != t.height() || !t.is_dynamic())) {
+        SDL_DestroyTexture(e.sdl);
+        e.sdl = nullptr;
+    }
+    SDL_Surface* s = t.surface();
+    if (!e.sdl) {
+        if (t.is_dynamic()) {
+            e.sdl = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t.width(), t.height());
+            if (e.sdl) SDL_UpdateTexture(e.sdl, nullptr, s->pixels, s->pitch);
+        } else {
+            e.sdl = SDL_CreateTextureFromSurface(_sdl, s);
+        }
+        if (!e.sdl) {
+            log_error("cannot make a texture of " + (t.path().empty() ? std::string("a picture") : t.path()) + ": " +
+                      SDL_GetError());
+            _textures.erase(t.id());
+            return nullptr;
+        }
+        prepare(e.sdl);
+    } else {
+        SDL_UpdateTexture(e.sdl, nullptr, s->pixels, s->pitch);
+    }
+    e.owner = t.weak_from_this();
+    e.version = t.version();
+    e.w = t.width();
+    e.h = t.height();
+    return e.sdl;
+}
+
+const Renderer::TextImage* Renderer::text_image(const Font& font, int pixel_size, int outline,
+                                                const std::string& text) {
+    std::string key = font.path() + '\n' + std::to_string(pixel_size) + ',' + std::to_string(outline) + '\n' + text;
+    auto it = _texts.find(key);
+    if (it == _texts.end()) {
+        TextImage img;
+        TTF_Font* f = font.ttf(pixel_size, outline);
+        if (f && !text.empty()) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                img.texture = SDL_CreateTextureFromSurface(_sdl, s);
+                img.w = s->w;
+                img.h = s->h;
+                SDL_FreeSurface(s);
+                if (img.texture) prepare(img.texture);
+            }
+        }
+        it = _texts.emplace(std::move(key), img).first;
+    }
+    it->second.used = _frame;
+    return &it->second;
+}
+
+void Renderer::_prune() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (it->second.used + TEXT_KEEP_FRAMES < _frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace motor

@@ -1,0 +1,129 @@
+#pragma once
+// Draws a scene tree's current frame, to one of two targets: a window's SDL
+// renderer (logical size 480 x 270, scaled by a whole number) or an
+// off-screen surface through SDL's software renderer (no display, no GPU:
+// headless runs and pixel tests).
+//
+// Each frame: every visible Node2D is collected with its canvas layer
+// (0 = the world through the current camera; a CanvasLayer's nodes in
+// screen space), effective z index and tree order; they are drawn in that
+// order, each through its _draw(Canvas&) hook. Tile layers draw only their
+// visible cells.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "motor/core/math.hpp"
+#include "motor/render/canvas.hpp"
+
+namespace motor {
+
+class SceneTree;
+class Node;
+class Node2D;
+class ParallaxLayer;
+class Texture;
+class Font;
+
+class Renderer {
+public:
+    static constexpr int VIEW_W = 480;
+    static constexpr int VIEW_H = 270;
+    // Text pictures unused for this many frames are dropped.
+    static constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+
+    // Draws into a window's renderer (not owned; its logical size must be
+    // the view's).
+    explicit Renderer(SDL_Renderer* target);
+    // An off-screen target of (480 x scale) x (270 x scale) pixels; null
+    // (logged) when SDL cannot make one.
+    static std::unique_ptr<Renderer> offscreen(int scale = 1);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to clear_color and draws the tree's frame (not presented).
+    void render(SceneTree& tree);
+    Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // Off-screen target: the surface, a logical pixel of the last frame
+    // (its top-left window pixel) and the frame as a PNG file.
+    SDL_Surface* surface() const { return _surface; }
+    Color pixel(int x, int y) const;
+    bool save_png(const std::string& file) const;
+
+    SDL_Renderer* sdl() const { return _sdl; }
+    int scale() const;
+
+    struct Stats {
+        int items = 0;       // nodes drawn
+        int draw_calls = 0;  // pictures, shapes and texts sent to SDL
+    };
+    const Stats& stats() const { return _stats; }
+
+    // For Canvas: the SDL copy of a texture (made or refreshed on demand)
+    // and the picture of a text at a pixel size and outline.
+    SDL_Texture* sdl_texture(const Texture& texture);
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+    };
+    const TextImage* text_image(const Font& font, int pixel_size, int outline, const std::string& text);
+
+private:
+    friend class Canvas;
+    Renderer() = default;
+
+    struct Item {
+        Node2D* node;
+        int layer;
+        int z;
+        uint32_t order;
+        Transform2D global;
+        Transform2D view;  // screen from global
+        Color modulate;
+        Rect2 clip;
+        ParallaxLayer* parallax;
+        bool screen;
+    };
+    struct Walk {
+        int layer = 0;
+        bool screen = false;
+        Transform2D view;
+        Transform2D chain;  // global transform of the nearest Node2D parent
+        bool has_chain = false;
+        Color modulate;
+        int z = 0;
+        Rect2 clip;
+        ParallaxLayer* parallax = nullptr;
+    };
+    void _collect(Node* node, const Walk& parent);
+    void _draw_item(const Item& item);
+    void _prune();
+
+    struct TexEntry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* sdl = nullptr;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+    };
+
+    SDL_Renderer* _sdl = nullptr;
+    SDL_Surface* _surface = nullptr;  // off-screen only (owned, with _sdl)
+    bool _owns = false;
+    std::unordered_map<uint64_t, TexEntry> _textures;
+    std::unordered_map<std::string, TextImage> _texts;
+    std::vector<Item> _items;
+    uint32_t _order = 0;
+    uint64_t _frame = 0;
+    Vec2 _view_origin;
+    Stats _stats;
+    Canvas _canvas{*this};
+};
+
+}  // namespace motor
