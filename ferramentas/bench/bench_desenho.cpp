@@ -115,4 +115,3 @@ BENCHMARK(BM_QuadroDaMaiorFase)->Args({300, 1})->Args({300, 2})->Args({1000, 1})
 
 }  // namespace
 
-BENCHMARK_MAIN();
