@@ -90,6 +90,7 @@ public:
                 case VerificadorGrade::Extra::PAREDE_DE_FERRO: _paredes_de_ferro(); break;
                 case VerificadorGrade::Extra::FONTE_GASOSA: _fontes_gasosas(); break;
                 case VerificadorGrade::Extra::PONTES_DE_LUZ: _pontes_de_luz(); break;
+                case VerificadorGrade::Extra::UMA_ALAVANCA: _uma_alavanca(); break;
             }
         }
         return _falhas;
@@ -146,6 +147,12 @@ private:
         double d = distancia(de, p);
         if (g == 'v') d = std::max(d, distancia(de, {p.x, p.y - VerificadorGrade::BOB_ALTURA}));
         return d;
+    }
+    // The nearest it comes over its motion.
+    double _distancia_min(Ponto de, char g, int x, int y) const {
+        Ponto p = _posicao(g, x, y);
+        if (g == 'v') p.y = std::clamp(de.y, p.y - VerificadorGrade::BOB_ALTURA, p.y);
+        return distancia(de, p);
     }
 
     bool _fosso(int x) const {
@@ -318,6 +325,12 @@ private:
         const int chao = _chao();
         const int w = _w();
         // empty rows on top (the tall level keeps one row for its top crystal)
+        for (int y : _f.linhas_vazias)
+            for (int x = 0; x < w; ++x)
+                if (_em(x, y) != '.') {
+                    _falha("linhas-vazias", x, y, "a linha " + std::to_string(y) + " fica vazia");
+                    break;
+                }
         for (int y = 0; y < _f.primeira_linha; ++y)
             for (int x = 0; x < w; ++x) {
                 char g = _l[y][x];
@@ -432,6 +445,13 @@ private:
             if (w - 1 - fossos.back().second < MARGEM_ULTIMO_FOSSO)
                 _falha("fossos", fossos.back().second, _h() - 1, "o ultimo fosso acaba 33 colunas antes da borda ou mais");
         }
+        // the top ground cell on each side of a pit and at both ends is ground (a grass edge)
+        for (int x : {0, w - 1})
+            if (_em(x, _chao() + 1) != '#') _falha("borda-de-grama", x, _chao() + 1, "as pontas do chao sao '#'");
+        for (auto [a, b] : fossos)
+            for (int x : {a - 1, b + 1})
+                if (x >= 0 && x < w && _em(x, _chao() + 1) != '#')
+                    _falha("borda-de-grama", x, _chao() + 1, "a beira do fosso e '#'");
         // above a pit: nothing but drops, light platforms, crystals and a bridge row
         for (auto [a, b] : fossos)
             for (int x = a; x <= b; ++x)
@@ -559,6 +579,18 @@ private:
                 if (_l[_chao()][x] == 'o') ++gotas;
             if (_tem_fosso(fx, zx) || _tem_x_no_andar(fx + 1, zx - 1) || gotas != 1)
                 _falha("parede-de-ferro", zx, zy, "entre a fonte de ferro e a parede: chao plano e uma so gota");
+        }
+    }
+
+    void _uma_alavanca() {
+        for (auto [gx, gy] : _todas('G')) {
+            const Ponto p = _posicao('G', gx, gy);
+            int alcancam = 0;
+            for (char g : std::string("Vv"))
+                for (auto [x, y] : _todas(g))
+                    if (_distancia_min(p, g, x, y) <= VerificadorGrade::ALCANCE_ALAVANCA) ++alcancam;
+            if (alcancam > 1)
+                _falha("uma-alavanca", gx, gy, std::to_string(alcancam) + " alavancas alcancam este portao");
         }
     }
 

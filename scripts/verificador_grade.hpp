@@ -30,6 +30,7 @@ public:
         PAREDE_DE_FERRO,   // every iron wall: an iron fountain before it, flat ground between
         FONTE_GASOSA,      // every gas fountain: an open 8-column pit 8 columns after it
         PONTES_DE_LUZ,     // wide pits bridged by alternating light platforms
+        UMA_ALAVANCA,      // every gate in reach of one lever only, over the whole swing
     };
 
     struct Celula {
@@ -68,6 +69,7 @@ public:
         // Long and tall levels.
         int linha_chao = 13;                  // the walking row
         int primeira_linha = 2;               // no content above this row
+        std::vector<int> linhas_vazias;       // further rows that hold nothing
         std::string no_chao;                  // glyphs that stand only on the walking row, over ground
         int gotas_de = -1;                    // rows where drops may stand (default: walking row only)
         int gotas_ate = -1;

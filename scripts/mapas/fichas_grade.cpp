@@ -105,6 +105,7 @@ Ficha mapa_1_1() {
     f.x_sobre_chao = 105;
     f.plataforma_sobre_chao = 20;
     f.x_nas_duas = 6;
+    f.extras = {Extra::UMA_ALAVANCA};
     return f;
 }
 
@@ -132,6 +133,7 @@ Ficha mapa_1_2() {
         f.blocos.push_back({c, l, a, true});
     f.degraus = {88, 250, 424, 668, 820, 917, 1097, 1279, 1417, 1552, 1762, 1909, 2036, 2207};
     f.primeira_linha = 7;
+    f.linhas_vazias = {8};
     f.fossos = {{117, 120},   {334, 337},   {496, 499},   {701, 704},   {847, 850},   {972, 975},
                 {1185, 1188}, {1240, 1246}, {1318, 1321}, {1341, 1347}, {1469, 1472}, {1636, 1639},
                 {1789, 1792}, {1974, 1977}, {2098, 2101}, {2250, 2253}};

@@ -150,6 +150,9 @@ TEST(Grades, VerificadorApontaACelulaMudada) {
         {"cristal solto no ar", "1-3", mover(1952, 34, 1952, 30), "apoio-cristal", 1952, 30},
         {"parede de ferro sem fonte de ferro", "2-1", por(851, 13, 'w', '.'), "parede-de-ferro", 861, 13},
         {"gota sobre uma ponte de luz", "2-1", por(727, 13, '.', 'o'), "ponte-de-luz", 727, 13},
+        {"portao ao alcance de duas alavancas", "1-1", por(964, 4, '.', 'V'), "uma-alavanca", 958, 11},
+        {"conteudo na linha 8 de 1-2", "1-2", por(900, 8, '.', 'o'), "linhas-vazias", 900, 8},
+        {"bloco afundado na beira do fosso", "1-4", por(261, 14, '#', 'X'), "borda-de-grama", 261, 14},
         {"bloco na corrida final", "1-1", por(2095, 13, '.', 'X'), "corrida-final", 2095, 13},
     };
     for (const auto& c : casos) {
