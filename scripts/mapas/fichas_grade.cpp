@@ -1,0 +1,261 @@
+#include "scripts/mapas/fichas_grade.hpp"
+
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using Ficha = VerificadorGrade::Ficha;
+using Bloco = VerificadorGrade::Bloco;
+using Modelo = VerificadorGrade::Modelo;
+using Extra = VerificadorGrade::Extra;
+
+// Glyphs that stand on the walking row over ground in every level of these
+// worlds: the player start, the walking enemies, billboards, talking
+// characters and valves.
+const std::string NO_CHAO = "NQWHTuadjsbZ";
+
+void pecas(Ficha& f, char glifo, std::initializer_list<int> colunas, int linha) {
+    for (int x : colunas) f.celulas.push_back({glifo, x, linha});
+}
+
+void retangulo(Ficha& f, char glifo, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) f.celulas.push_back({glifo, x, y});
+}
+
+void blocos(Ficha& f, int largura, int altura, std::initializer_list<int> colunas) {
+    for (int c : colunas) f.blocos.push_back({c, largura, altura});
+}
+
+Ficha longo(const std::string& fase, int colunas) {
+    Ficha f;
+    f.fase = fase;
+    f.modelo = Modelo::NIVEL_LONGO;
+    f.linhas = 16;
+    f.colunas = colunas;
+    f.no_chao = NO_CHAO;
+    f.celulas.push_back({'N', 5, 13});
+    f.celulas.push_back({'S', colunas - 8, 12});
+    return f;
+}
+
+Ficha mapa_1_1() {
+    Ficha f = longo("1-1", 2098);
+    f.glifos = {{'#', 3953}, {'X', 1152}, {'=', 47}, {'-', 109}, {'.', 27838}, {'N', 1}, {'S', 1},
+                {'K', 1},    {'M', 1},    {'o', 386}, {'C', 5},   {'u', 14},    {'P', 4}, {'Q', 7},
+                {'T', 6},    {'V', 4},    {'v', 2},   {'G', 36},  {'a', 1}};
+    f.celulas.push_back({'K', 907, 11});
+    f.celulas.push_back({'M', 918, 13});
+    f.celulas.push_back({'a', 12, 13});
+    pecas(f, 'u', {8, 148, 296, 449, 599, 749, 896, 1039, 1179, 1496, 1639, 1783, 1929, 2079}, 13);
+    pecas(f, 'Q', {13, 79, 126, 174, 220, 270, 1501}, 13);
+    pecas(f, 'T', {48, 100, 151, 197, 245, 301}, 13);
+    f.celulas.insert(f.celulas.end(), {{'P', 341, 11}, {'P', 630, 11}, {'P', 655, 10}, {'P', 681, 11}});
+    // levers and the gates they open: three gate walls on the ground, three trapdoors in the bridge
+    f.celulas.insert(f.celulas.end(), {{'V', 960, 4}, {'v', 1060, 5}, {'V', 1164, 5},
+                                       {'V', 1589, 2}, {'v', 1639, 2}, {'V', 1689, 2}});
+    for (int a : {958, 1058, 1158}) retangulo(f, 'G', a, a + 2, 11, 13);
+    for (int a : {1588, 1638, 1688}) retangulo(f, 'G', a, a + 2, 6, 6);
+    // the sealed box around the lever at (1164, 5)
+    retangulo(f, 'X', 1162, 1166, 3, 4);
+    retangulo(f, 'X', 1162, 1166, 6, 6);
+    retangulo(f, 'X', 1162, 1163, 5, 5);
+    retangulo(f, 'X', 1165, 1166, 5, 5);
+    // step tiles and one-way platforms
+    retangulo(f, '=', 86, 92, 13, 13);
+    retangulo(f, '=', 107, 112, 13, 13);
+    retangulo(f, '=', 113, 118, 12, 12);
+    retangulo(f, '=', 181, 182, 13, 13);
+    retangulo(f, '=', 188, 189, 13, 13);
+    retangulo(f, '=', 227, 229, 13, 13);
+    retangulo(f, '=', 230, 232, 12, 13);
+    retangulo(f, '=', 233, 237, 11, 13);
+    retangulo(f, '-', 133, 143, 10, 10);
+    retangulo(f, '-', 158, 166, 11, 11);
+    retangulo(f, '-', 204, 212, 9, 9);
+    for (int a : {558, 708, 1338}) retangulo(f, '-', a, a == 708 ? a + 7 : a + 5, 11, 14);
+    // the unbroken row of drops on the bridge
+    retangulo(f, 'o', 1708, 1737, 5, 5);
+    f.cristais = {{1703, 5}, {208, 8}, {440, 10}, {1240, 11}, {531, 13}};
+    blocos(f, 4, 3, {27, 205, 279, 382, 512, 610, 782, 934, 1089, 1266, 1441, 1609, 1828, 2025});
+    blocos(f, 8, 2, {338});
+    blocos(f, 6, 3, {438, 498, 768});
+    blocos(f, 2, 2, {528});
+    blocos(f, 2, 1, {534});
+    blocos(f, 5, 3, {653});
+    f.blocos.push_back({906, 4, 2});   // the checkpoint plinth
+    f.blocos.push_back({368, 6, 1, false, true});
+    for (auto [c, l, a] : {std::tuple{398, 8, 3}, {468, 8, 2}, {588, 5, 1}, {628, 6, 2}, {678, 6, 2}, {738, 6, 1},
+                           {798, 8, 2}, {838, 10, 1}, {1238, 5, 2}, {1298, 8, 1},
+                           {1528, 9, 3}, {1537, 11, 6}, {1548, 15, 8}})   // sunk; the last three are the hill
+        f.blocos.push_back({c, l, a, true});
+    // the high bridge on row 6 between its trapdoors
+    for (auto [a, b] : {std::pair{1563, 1587}, {1591, 1637}, {1641, 1687}, {1691, 1742}})
+        f.blocos.push_back({a, b - a + 1, 1, false, false, 6});
+    f.degraus = {60, 316, 418, 543, 692, 818, 983, 1121, 1318, 1511, 1683, 1876};
+    f.gotas_de = 5;
+    f.gotas_ate = 13;
+    f.fossos = {{183, 187}, {254, 257}, {353, 356}, {483, 486}, {572, 575}, {723, 726}, {868, 871},
+                {1009, 1012}, {1205, 1208}, {1390, 1393}, {1584, 1587}, {1731, 1734}, {1975, 1978}};
+    f.numero_fossos = 13;
+    f.larguras_fossos = {{4, 12}, {5, 1}};
+    f.linha_ponte = 6;
+    f.x_sobre_chao = 105;
+    f.plataforma_sobre_chao = 20;
+    f.x_nas_duas = 6;
+    f.extras = {Extra::UMA_ALAVANCA};
+    return f;
+}
+
+Ficha mapa_1_2() {
+    Ficha f = longo("1-2", 2305);
+    f.glifos = {{'#', 4441}, {'X', 621}, {'.', 31455}, {'N', 1}, {'S', 1}, {'K', 1}, {'o', 317}, {'C', 5},
+                {'u', 16},   {'W', 7},   {'Q', 4},     {'T', 4}, {'Z', 3}, {'F', 1}, {'f', 2},   {'d', 1}};
+    f.celulas.push_back({'K', 1149, 11});
+    f.celulas.push_back({'d', 12, 13});
+    pecas(f, 'u', {19, 163, 307, 451, 598, 738, 878, 1022, 1163, 1303, 1448, 1598, 1739, 1884, 2028, 2168}, 13);
+    pecas(f, 'W', {150, 796, 1366, 1820, 1828, 1836, 1952}, 13);
+    pecas(f, 'Q', {603, 1141, 1723, 2051}, 13);
+    pecas(f, 'T', {638, 1254, 1844, 2068}, 13);
+    pecas(f, 'Z', {610, 620, 624}, 13);
+    f.celulas.insert(f.celulas.end(), {{'F', 629, 11}, {'f', 1262, 11}, {'f', 2059, 10}});
+    f.cristais = {{786, 7}, {2059, 9}, {62, 11}, {1942, 11}, {1357, 12}};
+    blocos(f, 4, 3, {36, 205, 365, 545, 758, 896, 1058, 1210, 1390, 1494, 1677, 1860, 1999, 2131});
+    blocos(f, 2, 2, {60});
+    blocos(f, 5, 2, {300, 400});
+    blocos(f, 3, 2, {628, 1261});   // fountain plinths
+    blocos(f, 3, 3, {2058});
+    blocos(f, 4, 4, {785});
+    blocos(f, 4, 2, {1148, 1941});  // the checkpoint plinth; crystal 3's block
+    for (auto [c, l, a] : {std::tuple{943, 6, 2}, {1003, 6, 3}, {1356, 3, 1}, {1523, 6, 3}, {1583, 8, 2}})
+        f.blocos.push_back({c, l, a, true});
+    f.degraus = {88, 250, 424, 668, 820, 917, 1097, 1279, 1417, 1552, 1762, 1909, 2036, 2207};
+    f.primeira_linha = 7;
+    f.linhas_vazias = {8};
+    f.fossos = {{117, 120},   {334, 337},   {496, 499},   {701, 704},   {847, 850},   {972, 975},
+                {1185, 1188}, {1240, 1246}, {1318, 1321}, {1341, 1347}, {1469, 1472}, {1636, 1639},
+                {1789, 1792}, {1974, 1977}, {2098, 2101}, {2250, 2253}};
+    f.numero_fossos = 16;
+    f.larguras_fossos = {{4, 14}, {7, 2}};
+    f.x_sobre_chao = 29;
+    return f;
+}
+
+Ficha mapa_1_3() {
+    Ficha f;
+    f.fase = "1-3";
+    f.modelo = Modelo::NIVEL_ALTO;
+    f.linhas = 40;
+    f.colunas = 2400;
+    f.linha_chao = 37;
+    f.primeira_linha = 20;   // rows 0-18 empty, row 19 only the top crystal
+    f.no_chao = "Nujs";
+    f.pedestal_checkpoint = false;
+    f.numero_fossos = 0;
+    f.glifos = {{'.', 90543}, {'#', 4800}, {'X', 314}, {'o', 307}, {'u', 17}, {'C', 5}, {'E', 5}, {'Q', 2},
+                {'N', 1},     {'S', 1},    {'K', 1},   {'f', 1},   {'L', 1},  {'j', 1}, {'s', 1}};
+    f.celulas = {{'N', 5, 37},   {'S', 2392, 36}, {'K', 657, 31}, {'f', 71, 34},  {'L', 101, 35},
+                 {'j', 97, 37},  {'s', 105, 37},  {'E', 650, 34}, {'E', 665, 31}, {'E', 680, 28},
+                 {'E', 695, 25}, {'E', 710, 22},  {'Q', 662, 31}, {'Q', 677, 28}};
+    pecas(f, 'u', {13, 157, 299, 443, 583, 723, 865, 1005, 1145, 1285, 1425, 1565, 1705, 1849, 1989, 2133, 2277}, 37);
+    f.cristais = {{720, 19}, {686, 25}, {672, 28}, {202, 34}, {1952, 34}};
+    f.blocos = {{70, 3, 3}, {100, 4, 2}, {200, 4, 3}, {640, 13, 3}, {1920, 6, 3}, {1950, 6, 3}};
+    for (int k = 2; k <= 6; ++k)   // the floating ledges of the climb
+        f.blocos.push_back({654 + 15 * (k - 2), 14, 3, false, false, 40 - 3 * k});
+    f.trechos = {{0, 9, 0},        {10, 58, 9},      {59, 129, 0},     {130, 178, 9},     {179, 229, 0},
+                 {230, 578, 59},   {579, 609, 0},    {610, 634, 5},    {635, 749, 0},     {750, 1744, 143},
+                 {1745, 1809, 0},  {1810, 1894, 15}, {1895, 1979, 0},  {1980, 2376, 67},  {2377, 2399, 0}};
+    return f;
+}
+
+Ficha mapa_1_4() {
+    Ficha f = longo("1-4", 2205);
+    f.glifos = {{'#', 4314}, {'X', 510}, {'.', 30093}, {'N', 1}, {'S', 1}, {'K', 1}, {'o', 314}, {'C', 5},
+                {'u', 16},   {'T', 8},   {'Q', 6},     {'W', 5}, {'H', 3}, {'f', 1}, {'b', 1},   {'P', 1}};
+    f.celulas.insert(f.celulas.end(), {{'K', 644, 10}, {'f', 124, 11}, {'b', 2193, 13}, {'P', 106, 10}});
+    pecas(f, 'u', {13, 155, 295, 439, 579, 719, 859, 999, 1139, 1279, 1420, 1564, 1705, 1849, 1993, 2137}, 13);
+    pecas(f, 'Q', {80, 133, 220, 1220, 1275, 2190}, 13);
+    pecas(f, 'T', {98, 184, 237, 582, 692, 822, 1242, 1290}, 13);
+    pecas(f, 'W', {116, 202, 540, 1257, 1611}, 13);
+    pecas(f, 'H', {1212, 1249, 1282}, 13);
+    f.cristais = {{193, 10}, {764, 10}, {1760, 10}, {1266, 11}, {1230, 13}};
+    blocos(f, 4, 3, {38, 105, 191, 339, 502, 642, 665, 762, 790, 948, 1160, 1373, 1584, 1728, 1758, 1875, 1948, 2037});
+    blocos(f, 3, 1, {70, 227});
+    blocos(f, 4, 2, {87, 209, 1264, 1908});
+    blocos(f, 3, 2, {123});   // the fountain plinth
+    blocos(f, 2, 3, {1227});
+    blocos(f, 2, 2, {1233});
+    f.degraus = {166, 387, 556, 702, 837, 1042, 1184, 1464, 1639, 1787, 1926, 2085};
+    f.primeira_linha = 10;
+    f.fossos = {{262, 265},   {469, 472},   {608, 611},   {737, 740},   {902, 905},   {1088, 1091},
+                {1330, 1333}, {1512, 1515}, {1670, 1673}, {1816, 1819}, {1968, 1971}, {2160, 2163}};
+    f.numero_fossos = 12;
+    f.larguras_fossos = {{4, 12}};
+    return f;
+}
+
+Ficha mapa_2_1() {
+    Ficha f = longo("2-1", 1950);
+    f.glifos = {{'.', 27050}, {'#', 3398}, {'X', 452}, {'o', 235}, {'u', 14}, {'C', 5}, {'Q', 8},
+                {'W', 7},     {'T', 7},    {'P', 1},   {'R', 8},   {'r', 5},  {'z', 2}, {'f', 1},
+                {'c', 2},     {'w', 2},    {'N', 1},   {'S', 1},   {'K', 1}};
+    f.no_chao = NO_CHAO + "cwzP";
+    f.celulas.insert(f.celulas.end(), {{'K', 629, 11}, {'f', 72, 11}, {'P', 978, 13}});
+    pecas(f, 'u', {13, 166, 306, 450, 591, 740, 884, 1024, 1168, 1312, 1452, 1595, 1739, 1883}, 13);
+    pecas(f, 'Q', {62, 81, 252, 638, 871, 1377, 1499, 1933}, 13);
+    pecas(f, 'W', {171, 620, 660, 802, 958, 1448, 1543}, 13);
+    pecas(f, 'T', {144, 271, 575, 714, 889, 1422, 1525}, 13);
+    pecas(f, 'R', {155, 263, 649, 725, 732, 968, 1433, 1510}, 13);
+    pecas(f, 'r', {652, 729, 971, 1436, 1513}, 13);
+    pecas(f, 'z', {244, 861}, 13);
+    pecas(f, 'c', {128, 781}, 13);
+    pecas(f, 'w', {234, 851}, 13);
+    f.cristais = {{729, 10}, {880, 10}, {1433, 10}, {163, 11}, {1534, 11}};
+    blocos(f, 4, 3, {38, 224, 368, 464, 602, 841, 878, 1001, 1097, 1215, 1353, 1569, 1662, 1802});
+    blocos(f, 4, 2, {70, 627, 1532});
+    f.degraus = {114, 289, 390, 508, 687, 914, 1035, 1143, 1237, 1386, 1603, 1711, 1853};
+    f.primeira_linha = 10;
+    // the pits the design names; the rest of the 48 are 4 columns wide
+    f.fossos = {{18, 21},     {88, 91},     {136, 143},   {151, 158},   {176, 179},   {200, 203},   {259, 267},
+                {276, 279},   {645, 656},   {665, 668},   {721, 736},   {745, 748},   {771, 774},   {789, 796},
+                {815, 818},   {894, 897},   {934, 937},   {965, 974},   {983, 986},   {1429, 1440}, {1473, 1476},
+                {1484, 1487}, {1506, 1517}, {1548, 1551}, {1913, 1916}};
+    f.numero_fossos = 48;
+    f.larguras_fossos = {{4, 39}, {8, 3}, {9, 1}, {10, 1}, {12, 3}, {16, 1}};
+    f.corrida_min = 7;
+    f.corrida_max = 85;
+    f.corrida_mediana = 30;
+    f.fossos_pequenos_com_gota = 25;
+    f.trechos = {{0, 135, 15},     {136, 203, 6},    {204, 267, 5},    {268, 644, 50},
+                 {645, 748, 6},    {749, 897, 18},   {898, 1052, 17},  {1053, 1428, 54},
+                 {1429, 1551, 8},  {1552, 1941, 56}, {1942, 1949, 0}};
+    f.extras = {Extra::PAREDE_DE_FERRO, Extra::FONTE_GASOSA, Extra::PONTES_DE_LUZ};
+    return f;
+}
+
+Ficha arena(const std::string& fase, char chefe) {
+    Ficha f;
+    f.fase = fase;
+    f.modelo = Modelo::ARENA;
+    f.linhas = 17;
+    f.colunas = 90;
+    f.glifos = {{'X', 122}, {'#', 176}, {'.', 1229}, {'N', 1}, {'f', 1}, {chefe, 1}};
+    f.celulas = {{'N', 8, 14}, {'f', 12, 14}, {chefe, 45, 14}};
+    return f;
+}
+
+}  // namespace
+
+const std::vector<VerificadorGrade::Ficha>& FichasGrade::mundos_1_2() {
+    static const std::vector<Ficha> fichas = {mapa_1_1(), mapa_1_2(), mapa_1_3(), mapa_1_4(),
+                                              arena("1-5", 'Y'), mapa_2_1(), arena("2-2", 'O')};
+    return fichas;
+}
+
+const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
+    for (const auto& f : mundos_1_2())
+        if (f.fase == fase) return &f;
+    return nullptr;
+}

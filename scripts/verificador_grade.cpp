@@ -1,0 +1,670 @@
+#include "scripts/verificador_grade.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
+
+namespace {
+
+// Design numbers of the paired pieces of the park level's kind.
+constexpr int COLUNAS_FONTE_FERRO = 10;    // iron fountain to its iron wall
+constexpr int COLUNAS_FONTE_GASOSA = 8;    // gas fountain to its open pit
+constexpr int LARGURA_FOSSO_ABERTO = 8;
+constexpr int LARGURA_FOSSO = 4;           // the ordinary pit, also the widest open run of a bridged pit
+constexpr int PRIMEIRO_FOSSO_MIN = 18;     // the first pit begins at this column or later
+constexpr int MARGEM_ULTIMO_FOSSO = 33;    // the last pit ends this many columns before the right edge
+constexpr int LARGURA_SAIDA = 8;           // the exit run
+constexpr int COLUNAS_LIVRES_INICIO = 5;   // columns 0-4 are air over ground
+constexpr double CHECKPOINT_MIN = 0.29;    // of the level's width
+constexpr double CHECKPOINT_MAX = 0.50;
+
+const std::string TERRENO = "#X=-";
+const std::string FONTES = "Ffcw";
+const std::string PLATAFORMAS_LUZ = "Rr";
+
+// Pieces that find a partner by proximity: every `glifo` has at least `minimo`
+// of `parceiros` within `raio` px, measured between the points where the
+// builder places them.
+struct Par {
+    char glifo;
+    const char* parceiros;
+    double raio;
+    int minimo;
+    const char* regra;
+};
+constexpr Par PARES[] = {
+    {'G', "Vv", VerificadorGrade::ALCANCE_ALAVANCA, 1, "portao-alavanca"},
+    {'F', "Z", VerificadorGrade::ALCANCE_VALVULA, 3, "fonte-valvulas"},
+    {'Z', "F", VerificadorGrade::ALCANCE_VALVULA, 1, "valvula-fonte"},
+    {'g', "x", VerificadorGrade::ALCANCE_PLACA, 1, "portao-duplo-placa"},
+    {'x', "g", VerificadorGrade::ALCANCE_PLACA, 1, "placa-portao-duplo"},
+    {'h', "Ffcw", VerificadorGrade::ALCANCE_PONTE, 1, "ponte-fonte"},
+};
+
+struct Ponto {
+    double x;
+    double y;
+};
+
+double distancia(Ponto a, Ponto b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+std::string formatar(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+bool contem(const std::string& s, char c) { return s.find(c) != std::string::npos; }
+
+std::string aspas(char c) { return std::string("'") + c + "'"; }
+
+// One check of one grid: the rows, the sheet and the failures found so far.
+class Conferencia {
+public:
+    Conferencia(const VerificadorGrade::Ficha& ficha, const std::string& mapa)
+        : _f(ficha), _mapa(mapa), _l(VerificadorGrade::linhas_da_grade(mapa)) {}
+
+    std::vector<VerificadorGrade::Falha> executar() {
+        _texto();
+        if (!_tamanho()) return _falhas;   // the other rules read cells by the sheet's size
+        _contagens();
+        _inicio_unico();
+        _celulas_chave();
+        _cristais();
+        _blocos();
+        _pares();
+        _pipoca();
+        switch (_f.modelo) {
+            case VerificadorGrade::Modelo::NIVEL_LONGO:
+            case VerificadorGrade::Modelo::NIVEL_ALTO:
+                _nivel();
+                break;
+            case VerificadorGrade::Modelo::ARENA:
+                _arena();
+                break;
+        }
+        for (auto extra : _f.extras) {
+            switch (extra) {
+                case VerificadorGrade::Extra::PAREDE_DE_FERRO: _paredes_de_ferro(); break;
+                case VerificadorGrade::Extra::FONTE_GASOSA: _fontes_gasosas(); break;
+                case VerificadorGrade::Extra::PONTES_DE_LUZ: _pontes_de_luz(); break;
+                case VerificadorGrade::Extra::UMA_ALAVANCA: _uma_alavanca(); break;
+            }
+        }
+        return _falhas;
+    }
+
+private:
+    const VerificadorGrade::Ficha& _f;
+    const std::string& _mapa;
+    std::vector<std::string> _l;
+    std::vector<VerificadorGrade::Falha> _falhas;
+
+    void _falha(const std::string& regra, int x, int y, const std::string& detalhe) {
+        _falhas.push_back({_f.fase, regra, x, y, detalhe});
+    }
+
+    char _em(int x, int y) const {
+        if (y < 0 || y >= static_cast<int>(_l.size())) return '\0';
+        if (x < 0 || x >= static_cast<int>(_l[y].size())) return '\0';
+        return _l[y][x];
+    }
+    int _w() const { return _f.colunas; }
+    int _h() const { return _f.linhas; }
+    int _chao() const { return _f.linha_chao; }
+
+    std::vector<std::pair<int, int>> _todas(char g) const {
+        std::vector<std::pair<int, int>> r;
+        for (int y = 0; y < _h(); ++y)
+            for (int x = 0; x < _w(); ++x)
+                if (_l[y][x] == g) r.push_back({x, y});
+        return r;
+    }
+
+    // The ground point's cell row of (x, y): down through everything but terrain.
+    int _linha_do_chao(int x, int y) const {
+        int b = y;
+        while (b + 1 < _h() && x < static_cast<int>(_l[b + 1].size()) && !contem(TERRENO, _l[b + 1][x])) ++b;
+        return b;
+    }
+
+    // Where the builder places the piece of glyph g in cell (x, y).
+    Ponto _posicao(char g, int x, int y) const {
+        const double cx = x * VerificadorGrade::TILE + 8.0;
+        const double cy = y * VerificadorGrade::TILE + 8.0;
+        if (contem(FONTES, g)) return {cx, _linha_do_chao(x, y) * VerificadorGrade::TILE + 8.0};
+        if (contem("gNadjsbu", g)) return {cx, cy + 8.0};
+        if (g == 'z') return {cx, cy - VerificadorGrade::ELEVACAO_PAREDE_FERRO};
+        return {cx, cy};
+    }
+
+    // The farthest a piece can be from `de` over its motion: a bobbing lever
+    // swings up to 24 px above its cell.
+    double _distancia_max(Ponto de, char g, int x, int y) const {
+        const Ponto p = _posicao(g, x, y);
+        double d = distancia(de, p);
+        if (g == 'v') d = std::max(d, distancia(de, {p.x, p.y - VerificadorGrade::BOB_ALTURA}));
+        return d;
+    }
+    // The nearest it comes over its motion.
+    double _distancia_min(Ponto de, char g, int x, int y) const {
+        Ponto p = _posicao(g, x, y);
+        if (g == 'v') p.y = std::clamp(de.y, p.y - VerificadorGrade::BOB_ALTURA, p.y);
+        return distancia(de, p);
+    }
+
+    bool _fosso(int x) const {
+        return _em(x, _h() - 1) == '.' && _em(x, _h() - 2) == '.';
+    }
+
+    // Pits as (first, last) column runs.
+    std::vector<std::pair<int, int>> _fossos() const {
+        std::vector<std::pair<int, int>> r;
+        for (int x = 0; x < _w(); ++x) {
+            if (!_fosso(x)) continue;
+            int a = x;
+            while (x + 1 < _w() && _fosso(x + 1)) ++x;
+            r.push_back({a, x});
+        }
+        return r;
+    }
+
+    // --- rules of every grid -------------------------------------------------
+    void _texto() {
+        const bool comeca = _mapa.size() >= 2 && _mapa[0] == '\n' && _mapa[1] != '\n';
+        const bool termina = _mapa.size() >= 2 && _mapa.back() == '\n' && _mapa[_mapa.size() - 2] != '\n';
+        if (!comeca) _falha("texto", -1, -1, "o texto deve comecar com exatamente uma quebra de linha");
+        if (!termina) _falha("texto", -1, -1, "o texto deve terminar com exatamente uma quebra de linha");
+    }
+
+    bool _tamanho() {
+        bool ok = true;
+        if (static_cast<int>(_l.size()) != _h()) {
+            _falha("tamanho", -1, -1,
+                   std::to_string(_l.size()) + " linhas, esperadas " + std::to_string(_h()));
+            ok = false;
+        }
+        for (int y = 0; y < static_cast<int>(_l.size()); ++y) {
+            if (static_cast<int>(_l[y].size()) != _w()) {
+                _falha("largura", static_cast<int>(_l[y].size()), y,
+                       "linha de " + std::to_string(_l[y].size()) + " colunas, esperadas " + std::to_string(_w()));
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
+    void _contagens() {
+        std::map<char, int> conta;
+        std::map<char, std::pair<int, int>> primeira;
+        for (int y = 0; y < _h(); ++y)
+            for (int x = 0; x < _w(); ++x) {
+                char g = _l[y][x];
+                if (conta[g]++ == 0) primeira[g] = {x, y};
+            }
+        for (const auto& [g, n] : _f.glifos) {
+            int tem = conta.count(g) ? conta[g] : 0;
+            if (tem != n) {
+                auto c = primeira.count(g) ? primeira[g] : std::pair<int, int>{-1, -1};
+                _falha("contagem", c.first, c.second,
+                       "glifo " + aspas(g) + ": " + std::to_string(tem) + " celulas, esperadas " + std::to_string(n));
+            }
+        }
+        for (const auto& [g, n] : conta) {
+            if (!_f.glifos.count(g))
+                _falha("glifo-inesperado", primeira[g].first, primeira[g].second,
+                       "glifo " + aspas(g) + " em " + std::to_string(n) + " celulas, ausente da tabela da fase");
+        }
+    }
+
+    void _inicio_unico() {
+        auto ns = _todas('N');
+        if (ns.empty()) _falha("um-N", -1, -1, "nenhum 'N' marca o inicio da Vezo");
+        for (size_t i = 1; i < ns.size(); ++i)
+            _falha("um-N", ns[i].first, ns[i].second, "'N' a mais: a grade tem " + std::to_string(ns.size()));
+        auto cs = _todas('C');
+        for (size_t i = VerificadorGrade::MAX_CRISTAIS; i < cs.size(); ++i)
+            _falha("no-maximo-5-C", cs[i].first, cs[i].second,
+                   "cristal de indice " + std::to_string(i) + ": o registro tem 5 lugares por fase");
+    }
+
+    void _celulas_chave() {
+        for (const auto& c : _f.celulas) {
+            char tem = _em(c.x, c.y);
+            if (tem != c.glifo)
+                _falha("celula-chave", c.x, c.y,
+                       "esperado " + aspas(c.glifo) + ", encontrado " + aspas(tem ? tem : '?'));
+        }
+    }
+
+    void _cristais() {
+        auto cs = _todas('C');
+        for (size_t i = 0; i < _f.cristais.size(); ++i) {
+            auto [x, y] = _f.cristais[i];
+            if (i >= cs.size() || cs[i] != std::pair<int, int>{x, y})
+                _falha("indice-cristal", x, y,
+                       "o cristal de indice " + std::to_string(i) + " deveria estar nesta celula (ordem de leitura)");
+        }
+        if (_f.modelo == VerificadorGrade::Modelo::ARENA) return;
+        // Each crystal rests on something or floats with two empty cells below.
+        for (auto [x, y] : cs) {
+            char abaixo = _em(x, y + 1);
+            if (contem(TERRENO, abaixo) || contem(FONTES, abaixo)) continue;
+            if (abaixo == '.' && _em(x, y + 2) == '.' &&
+                (contem(TERRENO, _em(x, y + 3)) || contem(PLATAFORMAS_LUZ, _em(x, y + 3))))
+                continue;
+            _falha("apoio-cristal", x, y,
+                   "o cristal nao repousa em nada nem flutua com duas celulas vazias sobre um apoio");
+        }
+    }
+
+    void _blocos() {
+        auto conferir = [&](int coluna, int largura, int altura, bool afundado, bool inteiro, int base,
+                            const std::string& nome) {
+            for (int x = coluna; x < coluna + largura; ++x) {
+                for (int y = base - altura + 1; y <= base + (afundado || inteiro ? 1 : 0) + (inteiro ? 1 : 0); ++y)
+                    if (_em(x, y) != 'X') {
+                        _falha("bloco", x, y, nome + " na coluna " + std::to_string(coluna) + ": celula sem 'X'");
+                        return;
+                    }
+                // the block is no taller than its height (a piece may stand on it)
+                if (_em(x, base - altura) == 'X') {
+                    _falha("bloco", x, base - altura, nome + " na coluna " + std::to_string(coluna) + ": mais alto que " +
+                                                          std::to_string(altura));
+                    return;
+                }
+            }
+        };
+        for (const auto& b : _f.blocos)
+            conferir(b.coluna, b.largura, b.altura, b.afundado, b.inteiro, b.base >= 0 ? b.base : _chao(),
+                     "bloco " + std::to_string(b.largura) + " x " + std::to_string(b.altura));
+        for (int c : _f.degraus) {
+            conferir(c, 4, 2, false, false, _chao(), "bloco de degraus");
+            conferir(c + 4, 4, 3, false, false, _chao(), "bloco de degraus");
+        }
+    }
+
+    void _pares() {
+        for (const auto& par : PARES) {
+            for (auto [x, y] : _todas(par.glifo)) {
+                const Ponto p = _posicao(par.glifo, x, y);
+                int perto = 0;
+                double mais_perto = std::numeric_limits<double>::infinity();
+                for (const char* q = par.parceiros; *q; ++q)
+                    for (auto [px, py] : _todas(*q)) {
+                        double d = _distancia_max(p, *q, px, py);
+                        mais_perto = std::min(mais_perto, d);
+                        if (d <= par.raio) ++perto;
+                    }
+                if (perto < par.minimo)
+                    _falha(par.regra, x, y,
+                           std::to_string(perto) + " de " + std::to_string(par.minimo) + " parceiros " + par.parceiros +
+                               " a ate " + formatar(par.raio) + " px" +
+                               (std::isinf(mais_perto) ? std::string(" (nenhum na grade)")
+                                                       : " (o mais proximo a " + formatar(mais_perto) + " px)"));
+            }
+        }
+    }
+
+    // Only Pipoca pulls levers: a level with levers has her trigger before them.
+    void _pipoca() {
+        auto ms = _todas('M');
+        int primeiro_m = std::numeric_limits<int>::max();
+        for (auto [x, y] : ms) primeiro_m = std::min(primeiro_m, x);
+        for (char g : std::string("Vv"))
+            for (auto [x, y] : _todas(g))
+                if (x <= primeiro_m)
+                    _falha("alavanca-pipoca", x, y, "nenhum gatilho da Pipoca 'M' antes desta alavanca");
+    }
+
+    // --- long and tall levels ------------------------------------------------
+    void _nivel() {
+        const bool alto = _f.modelo == VerificadorGrade::Modelo::NIVEL_ALTO;
+        const int chao = _chao();
+        const int w = _w();
+        // empty rows on top (the tall level keeps one row for its top crystal)
+        for (int y : _f.linhas_vazias)
+            for (int x = 0; x < w; ++x)
+                if (_em(x, y) != '.') {
+                    _falha("linhas-vazias", x, y, "a linha " + std::to_string(y) + " fica vazia");
+                    break;
+                }
+        for (int y = 0; y < _f.primeira_linha; ++y)
+            for (int x = 0; x < w; ++x) {
+                char g = _l[y][x];
+                bool cristal_do_topo = alto && y == _f.primeira_linha - 1 && g == 'C';
+                if (g != '.' && !cristal_do_topo) {
+                    _falha("linhas-vazias", x, y, "nada fica acima da linha " + std::to_string(_f.primeira_linha));
+                    break;
+                }
+            }
+        // the ground rows
+        int x_sobre = 0, plat_sobre = 0, x_duas = 0;
+        for (int x = 0; x < w; ++x) {
+            char de_cima = _l[chao + 1][x], de_baixo = _l[chao + 2][x];
+            if (de_cima == '.' && de_baixo == '.') continue;
+            if (de_cima == '#' && de_baixo == '#') continue;
+            if (de_cima == 'X' && de_baixo == '#') { ++x_sobre; continue; }
+            if (de_cima == '-' && de_baixo == '#') { ++plat_sobre; continue; }
+            if (de_cima == 'X' && de_baixo == 'X') { ++x_duas; continue; }
+            _falha("chao", x, chao + 1, "linhas de chao com " + aspas(de_cima) + " sobre " + aspas(de_baixo));
+        }
+        if (x_sobre != _f.x_sobre_chao)
+            _falha("chao", -1, chao + 1, std::to_string(x_sobre) + " colunas com 'X' sobre o chao, esperadas " +
+                                             std::to_string(_f.x_sobre_chao));
+        if (plat_sobre != _f.plataforma_sobre_chao)
+            _falha("chao", -1, chao + 1, std::to_string(plat_sobre) + " colunas com '-' sobre o chao, esperadas " +
+                                             std::to_string(_f.plataforma_sobre_chao));
+        if (x_duas != _f.x_nas_duas)
+            _falha("chao", -1, chao + 2, std::to_string(x_duas) + " colunas com 'X' nas duas linhas de chao, esperadas " +
+                                             std::to_string(_f.x_nas_duas));
+        _inicio_e_saida();
+        _checkpoint(alto);
+        _fossos_do_nivel();
+        _pecas_no_chao();
+        _gotas();
+    }
+
+    void _inicio_e_saida() {
+        const int chao = _chao(), w = _w();
+        if (_em(COLUNAS_LIVRES_INICIO, chao) != 'N')
+            _falha("inicio", COLUNAS_LIVRES_INICIO, chao, "o inicio 'N' fica nesta celula");
+        for (int x = 0; x < COLUNAS_LIVRES_INICIO; ++x)
+            for (int y = 0; y <= chao; ++y)
+                if (_l[y][x] != '.') _falha("inicio", x, y, "as colunas antes do inicio sao ar sobre o chao");
+        const int sx = w - LARGURA_SAIDA;
+        if (_em(sx, chao - 1) != 'S') _falha("saida", sx, chao - 1, "a saida 'S' fica na primeira coluna da corrida final");
+        for (int x = sx; x < w; ++x) {
+            for (int y = 0; y <= chao; ++y)
+                if (_l[y][x] != '.' && !(x == sx && y == chao - 1))
+                    _falha("corrida-final", x, y, "a corrida final so tem a saida");
+            for (int y = chao + 1; y < _h(); ++y)
+                if (_l[y][x] != '#') _falha("corrida-final", x, y, "o chao da corrida final e inteiro");
+        }
+    }
+
+    void _checkpoint(bool alto) {
+        auto ks = _todas('K');
+        if (ks.size() != 1) {
+            _falha("checkpoint", -1, -1, std::to_string(ks.size()) + " checkpoints, esperado 1");
+            return;
+        }
+        auto [kx, ky] = ks[0];
+        if (!alto) {
+            double fracao = static_cast<double>(kx) / _w();
+            if (fracao < CHECKPOINT_MIN || fracao > CHECKPOINT_MAX)
+                _falha("checkpoint", kx, ky, "fora de 29% a 50% da largura (" + formatar(fracao * 100) + "%)");
+        }
+        if (!_f.pedestal_checkpoint) {
+            if (_em(kx, ky + 1) != 'X') _falha("checkpoint", kx, ky, "o checkpoint fica sobre um bloco");
+            return;
+        }
+        const int altura = _chao() - ky;
+        if (altura != 2 && altura != 3) {
+            _falha("pedestal", kx, ky, "o checkpoint fica na linha 11 (pedestal de 2) ou 10 (pedestal de 3)");
+            return;
+        }
+        // the plinth: the 4-column X block right under the checkpoint
+        int a = kx;
+        while (_em(a - 1, ky + 1) == 'X') --a;
+        int b = kx;
+        while (_em(b + 1, ky + 1) == 'X') ++b;
+        bool cheio = b - a + 1 == 4;
+        for (int x = a; x <= b && cheio; ++x)
+            for (int y = ky + 1; y <= _chao(); ++y)
+                if (_l[y][x] != 'X') cheio = false;
+        if (!cheio) {
+            _falha("pedestal", kx, ky + 1, "o checkpoint fica sobre um pedestal de 4 colunas de 'X' ate o chao");
+            return;
+        }
+        if (kx - a != 1 && kx - a != 2) _falha("pedestal", kx, ky, "o checkpoint fica na 2a ou 3a coluna do pedestal");
+    }
+
+    void _fossos_do_nivel() {
+        auto fossos = _fossos();
+        const int w = _w();
+        if (_f.numero_fossos >= 0 && static_cast<int>(fossos.size()) != _f.numero_fossos)
+            _falha("fossos", -1, -1, std::to_string(fossos.size()) + " fossos, esperados " + std::to_string(_f.numero_fossos));
+        for (auto [a, b] : _f.fossos)
+            if (std::find(fossos.begin(), fossos.end(), std::pair<int, int>{a, b}) == fossos.end())
+                _falha("fossos", a, _h() - 1, "falta o fosso das colunas " + std::to_string(a) + "-" + std::to_string(b));
+        if (!_f.larguras_fossos.empty()) {
+            std::map<int, int> larguras;
+            for (auto [a, b] : fossos) ++larguras[b - a + 1];
+            if (larguras != _f.larguras_fossos) {
+                std::string tem;
+                for (auto [l, n] : larguras) tem += " " + std::to_string(n) + "x" + std::to_string(l);
+                _falha("fossos", -1, -1, "larguras dos fossos:" + tem);
+            }
+        }
+        if (!fossos.empty()) {
+            if (fossos.front().first < PRIMEIRO_FOSSO_MIN)
+                _falha("fossos", fossos.front().first, _h() - 1, "o primeiro fosso comeca na coluna 18 ou depois");
+            if (w - 1 - fossos.back().second < MARGEM_ULTIMO_FOSSO)
+                _falha("fossos", fossos.back().second, _h() - 1, "o ultimo fosso acaba 33 colunas antes da borda ou mais");
+        }
+        // the top ground cell on each side of a pit and at both ends is ground (a grass edge)
+        for (int x : {0, w - 1})
+            if (_em(x, _chao() + 1) != '#') _falha("borda-de-grama", x, _chao() + 1, "as pontas do chao sao '#'");
+        for (auto [a, b] : fossos)
+            for (int x : {a - 1, b + 1})
+                if (x >= 0 && x < w && _em(x, _chao() + 1) != '#')
+                    _falha("borda-de-grama", x, _chao() + 1, "a beira do fosso e '#'");
+        // above a pit: nothing but drops, light platforms, crystals and a bridge row
+        for (auto [a, b] : fossos)
+            for (int x = a; x <= b; ++x)
+                for (int y = 0; y < _h(); ++y) {
+                    char g = _l[y][x];
+                    if (g == '.' || g == 'o' || g == 'C' || contem(PLATAFORMAS_LUZ, g)) continue;
+                    if ((g == 'X' || g == 'G') && y == _f.linha_ponte) continue;
+                    _falha("fosso-vazio", x, y, aspas(g) + " sobre o fosso " + std::to_string(a) + "-" + std::to_string(b));
+                }
+        // ground runs between pits
+        if (_f.corrida_max > 0) {
+            std::vector<int> corridas;
+            int inicio = 0;
+            for (auto [a, b] : fossos) {
+                corridas.push_back(a - inicio);
+                inicio = b + 1;
+            }
+            corridas.push_back(w - inicio);
+            for (size_t i = 0; i < corridas.size(); ++i) {
+                int col = i == 0 ? 0 : fossos[i - 1].second + 1;
+                if (corridas[i] < _f.corrida_min || corridas[i] > _f.corrida_max)
+                    _falha("corridas", col, _chao() + 1,
+                           "chao de " + std::to_string(corridas[i]) + " colunas entre fossos, fora de " +
+                               std::to_string(_f.corrida_min) + " a " + std::to_string(_f.corrida_max));
+            }
+            std::sort(corridas.begin(), corridas.end());
+            int mediana = corridas[corridas.size() / 2];
+            if (corridas.size() % 2 == 0) mediana = (corridas[corridas.size() / 2 - 1] + mediana) / 2;
+            if (mediana != _f.corrida_mediana)
+                _falha("corridas", -1, -1, "mediana do chao entre fossos " + std::to_string(mediana) + ", esperada " +
+                                               std::to_string(_f.corrida_mediana));
+        }
+        if (_f.fossos_pequenos_com_gota >= 0) {
+            int com = 0;
+            for (auto [a, b] : fossos) {
+                if (b - a + 1 != LARGURA_FOSSO) continue;
+                for (int x = a; x <= b; ++x)
+                    if (_l[_chao()][x] == 'o') {
+                        ++com;
+                        break;
+                    }
+            }
+            if (com != _f.fossos_pequenos_com_gota)
+                _falha("gotas-sobre-fossos", -1, _chao(), std::to_string(com) + " fossos de 4 colunas com gota, esperados " +
+                                                              std::to_string(_f.fossos_pequenos_com_gota));
+        }
+    }
+
+    void _pecas_no_chao() {
+        for (char g : _f.no_chao)
+            for (auto [x, y] : _todas(g)) {
+                if (y != _chao())
+                    _falha("linha-de-andar", x, y, aspas(g) + " fica na linha de andar " + std::to_string(_chao()));
+                else if (!contem(TERRENO, _em(x, y + 1)))
+                    _falha("linha-de-andar", x, y, aspas(g) + " fica sobre o chao, nao sobre um fosso");
+            }
+    }
+
+    void _gotas() {
+        const int de = _f.gotas_de >= 0 ? _f.gotas_de : _chao();
+        const int ate = _f.gotas_ate >= 0 ? _f.gotas_ate : _chao();
+        for (auto [x, y] : _todas('o'))
+            if (y < de || y > ate)
+                _falha("gotas", x, y, "gota fora das linhas " + std::to_string(de) + " a " + std::to_string(ate));
+        for (const auto& t : _f.trechos) {
+            int n = 0;
+            for (int x = t.a; x <= t.b; ++x)
+                if (_em(x, _chao()) == 'o') ++n;
+            if (n != t.gotas)
+                _falha("gotas-por-trecho", t.a, _chao(),
+                       "colunas " + std::to_string(t.a) + "-" + std::to_string(t.b) + ": " + std::to_string(n) +
+                           " gotas, esperadas " + std::to_string(t.gotas));
+        }
+    }
+
+    // --- boss arena ----------------------------------------------------------
+    void _arena() {
+        const int w = _w(), h = _h();
+        for (int x = 0; x < w; ++x)
+            if (_l[0][x] != 'X') _falha("arena-moldura", x, 0, "o teto e 'X' de parede a parede");
+        for (int y = 0; y < h; ++y)
+            for (int x : {0, w - 1})
+                if (_l[y][x] != 'X') _falha("arena-moldura", x, y, "as paredes sao 'X' em toda a altura");
+        for (int y = h - 2; y < h; ++y)
+            for (int x = 1; x < w - 1; ++x)
+                if (_l[y][x] != '#') _falha("arena-piso", x, y, "o piso e '#' de parede a parede, sem fosso");
+        for (int y = 1; y < h - 2; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                char g = _l[y][x];
+                if (g == '.') continue;
+                bool chave = std::any_of(_f.celulas.begin(), _f.celulas.end(),
+                                         [&](const VerificadorGrade::Celula& c) { return c.x == x && c.y == y; });
+                if (!chave) _falha("arena-vazia", x, y, aspas(g) + ": a arena so tem o inicio, a fonte e o chefe");
+            }
+    }
+
+    // --- extras of one design -------------------------------------------------
+    bool _tem_x_no_andar(int a, int b) const {
+        for (int x = a; x <= b; ++x)
+            if (_l[_chao()][x] == 'X') return true;
+        return false;
+    }
+    bool _tem_fosso(int a, int b) const {
+        for (int x = a; x <= b; ++x)
+            if (_fosso(x)) return true;
+        return false;
+    }
+
+    void _paredes_de_ferro() {
+        for (auto [zx, zy] : _todas('z')) {
+            int fx = -1;
+            char tipo = 0;
+            for (int x = zx - 1; x >= 0 && fx < 0; --x)
+                for (int y = 0; y < _h(); ++y)
+                    if (contem(FONTES, _l[y][x])) {
+                        fx = x;
+                        tipo = _l[y][x];
+                    }
+            if (tipo != 'w' || zx - fx != COLUNAS_FONTE_FERRO) {
+                _falha("parede-de-ferro", zx, zy, "a fonte antes da parede de ferro e uma 'w' 10 colunas antes");
+                continue;
+            }
+            int gotas = 0;
+            for (int x = fx + 1; x < zx; ++x)
+                if (_l[_chao()][x] == 'o') ++gotas;
+            if (_tem_fosso(fx, zx) || _tem_x_no_andar(fx + 1, zx - 1) || gotas != 1)
+                _falha("parede-de-ferro", zx, zy, "entre a fonte de ferro e a parede: chao plano e uma so gota");
+        }
+    }
+
+    void _uma_alavanca() {
+        for (auto [gx, gy] : _todas('G')) {
+            const Ponto p = _posicao('G', gx, gy);
+            int alcancam = 0;
+            for (char g : std::string("Vv"))
+                for (auto [x, y] : _todas(g))
+                    if (_distancia_min(p, g, x, y) <= VerificadorGrade::ALCANCE_ALAVANCA) ++alcancam;
+            if (alcancam > 1)
+                _falha("uma-alavanca", gx, gy, std::to_string(alcancam) + " alavancas alcancam este portao");
+        }
+    }
+
+    void _fontes_gasosas() {
+        auto fossos = _fossos();
+        for (auto [cx, cy] : _todas('c')) {
+            const int a = cx + COLUNAS_FONTE_GASOSA;
+            auto it = std::find_if(fossos.begin(), fossos.end(), [&](auto p) { return p.first == a; });
+            bool ok = it != fossos.end() && it->second - it->first + 1 == LARGURA_FOSSO_ABERTO;
+            if (ok)
+                for (int x = it->first; x <= it->second; ++x)
+                    if (contem(PLATAFORMAS_LUZ, _l[_chao()][x])) ok = false;
+            if (!ok) _falha("fonte-gasosa", cx, cy, "um fosso aberto de 8 colunas comeca 8 colunas depois da fonte de gas");
+        }
+    }
+
+    void _pontes_de_luz() {
+        for (auto [a, b] : _fossos()) {
+            if (b - a + 1 <= LARGURA_FOSSO) continue;
+            std::vector<int> plataformas;
+            for (int x = a; x <= b; ++x)
+                if (contem(PLATAFORMAS_LUZ, _l[_chao()][x])) plataformas.push_back(x);
+            if (plataformas.empty()) {
+                if (_em(a - COLUNAS_FONTE_GASOSA, _chao()) != 'c')
+                    _falha("fosso-largo", a, _chao(), "fosso largo sem plataformas de luz nem fonte de gas antes dele");
+                continue;
+            }
+            int anterior = a - 1;
+            for (size_t i = 0; i < plataformas.size(); ++i) {
+                if (plataformas[i] - anterior - 1 > LARGURA_FOSSO)
+                    _falha("ponte-de-luz", plataformas[i], _chao(), "vao aberto de mais de 4 colunas");
+                char esperado = i % 2 == 0 ? 'R' : 'r';
+                if (_l[_chao()][plataformas[i]] != esperado)
+                    _falha("ponte-de-luz", plataformas[i], _chao(), "as plataformas alternam 'R' e 'r', a partir de 'R'");
+                anterior = plataformas[i];
+            }
+            if (b - anterior > LARGURA_FOSSO) _falha("ponte-de-luz", b, _chao(), "vao aberto de mais de 4 colunas");
+            for (int x = a; x <= b; ++x)
+                if (_l[_chao()][x] == 'o') _falha("ponte-de-luz", x, _chao(), "nenhuma gota sobre um fosso com ponte");
+        }
+    }
+};
+
+}  // namespace
+
+std::string VerificadorGrade::Falha::texto() const {
+    std::string celula = x < 0 && y < 0 ? "grade inteira"
+                         : x < 0        ? "linha " + std::to_string(y)
+                         : y < 0        ? "coluna " + std::to_string(x)
+                                        : "celula (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "fase " + fase + ", regra \"" + regra + "\", " + celula + ": " + detalhe;
+}
+
+std::vector<std::string> VerificadorGrade::linhas_da_grade(const std::string& mapa) {
+    size_t a = 0, b = mapa.size();
+    while (a < b && static_cast<unsigned char>(mapa[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(mapa[b - 1]) <= 32) --b;
+    std::vector<std::string> linhas;
+    if (a == b) return linhas;
+    size_t inicio = a;
+    for (size_t i = a; i <= b; ++i)
+        if (i == b || mapa[i] == '\n') {
+            linhas.push_back(mapa.substr(inicio, i - inicio));
+            inicio = i + 1;
+        }
+    return linhas;
+}
+
+std::vector<VerificadorGrade::Falha> VerificadorGrade::verificar(const Ficha& ficha, const std::string& mapa) {
+    return Conferencia(ficha, mapa).executar();
+}
+
+std::string VerificadorGrade::relatorio(const std::vector<Falha>& falhas) {
+    std::string r;
+    for (const auto& f : falhas) r += f.texto() + "\n";
+    return r;
+}
