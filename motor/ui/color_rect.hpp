@@ -1,0 +1,14 @@
+#pragma once
+// A rectangle of one colour (backdrops, veils, bars).
+#include "motor/ui/control.hpp"
+
+namespace motor {
+
+class ColorRect : public Control {
+public:
+    ColorRect() = default;
+    explicit ColorRect(Color c) : color(c) {}
+    Color color;
+};
+
+}  // namespace motor
