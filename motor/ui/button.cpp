@@ -38,7 +38,8 @@ Color Button::current_font_color() const {
 }
 
 Vec2 Button::_content_size() const {
-    return {text_temp::string_width(text, font_size), double(text_temp::line_height(font_size))};
+    const Font& f = get_font();
+    return {f.string_width(text, font_size), double(f.line_height(font_size))};
 }
 
 Vec2 Button::_get_minimum_size() const {
@@ -48,6 +49,30 @@ Vec2 Button::_get_minimum_size() const {
         m = {std::max(m.x, o.x), std::max(m.y, o.y)};
     }
     return _content_size() + m;
+}
+
+void Button::_draw_text(Canvas& canvas, Rect2 rect) {
+    if (text.empty()) return;
+    _label.text = text;
+    _label.font = font;
+    _label.font_size = font_size;
+    _label.font_color = current_font_color();
+    _label.horizontal_alignment = alignment;
+    _label.vertical_alignment = VerticalAlignment::Center;
+    _label.size = rect.size;
+    Transform2D at;
+    at.origin = rect.position;
+    canvas.push_transform(at);
+    _label._draw(canvas);
+    canvas.pop_transform();
+}
+
+void Button::_draw(Canvas& canvas) {
+    Rect2 r{{}, size()};
+    const StyleBoxFlat& s = current_style();
+    s.draw(canvas, r);
+    if (has_focus()) style_focus.draw(canvas, r);
+    _draw_text(canvas, s.content_rect(r));
 }
 
 void Button::_activate() {

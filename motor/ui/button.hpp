@@ -4,12 +4,15 @@
 // release of the left button or finger over it, or on Enter / Space while
 // it has the focus. In toggle mode each press flips button_pressed and
 // fires `toggled` first. Its minimum size fits its text.
+#include <memory>
 #include <string>
 
 #include "motor/ui/control.hpp"
 #include "motor/ui/palette.hpp"
 #include "motor/ui/style_box_flat.hpp"
-#include "motor/ui/text_metrics_temp.hpp"
+#include "motor/render/canvas.hpp"
+#include "motor/render/font.hpp"
+#include "motor/render/label_2d.hpp"
 
 namespace motor {
 
@@ -22,6 +25,7 @@ public:
     explicit Button(std::string t) : Button() { text = std::move(t); }
 
     std::string text;
+    std::shared_ptr<Font> font;  // null: the interface's default font
     int font_size = DEFAULT_FONT_SIZE;
     Color font_color = Palette::TEXT;
     Color font_hover_color = Palette::HOVER;
@@ -46,16 +50,22 @@ public:
     const StyleBoxFlat& current_style() const;
     Color current_font_color() const;
 
+    const Font& get_font() const { return font ? *font : *Font::get_default(); }
+
     Vec2 _get_minimum_size() const override;
+    void _draw(Canvas& canvas) override;
     bool _gui_input(const InputEvent& event) override;
 
 protected:
     // What the content needs inside the frame (the text).
     virtual Vec2 _content_size() const;
     void _activate();
+    // Draws the text in a rectangle, aligned by `alignment`, centred vertically.
+    void _draw_text(Canvas& canvas, Rect2 rect);
 
 private:
     bool _held = false;
+    Label2D _label;
 };
 
 }  // namespace motor

@@ -16,6 +16,8 @@ public:
     // The square's side: the text's line height.
     double box_size() const;
 
+    void _draw(Canvas& canvas) override;
+
 protected:
     Vec2 _content_size() const override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A rectangle of one colour (backdrops, veils, bars).
+#include "motor/render/canvas.hpp"
 #include "motor/ui/control.hpp"
 
 namespace motor {
@@ -9,6 +10,8 @@ public:
     ColorRect() = default;
     explicit ColorRect(Color c) : color(c) {}
     Color color;
+
+    void _draw(Canvas& canvas) override { canvas.draw_rect({{}, size()}, color); }
 };
 
 }  // namespace motor

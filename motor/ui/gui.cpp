@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "motor/core/scene_tree.hpp"
-#include "motor/ui/scroll_container.hpp"
+#include "motor/render/camera_server.hpp"
+#include "motor/render/canvas_layer.hpp"
+#include "motor/render/clips_children.hpp"
 
 namespace motor {
 
@@ -17,9 +19,21 @@ Rect2 to_screen(const Transform2D& xf, Rect2 r) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// TEMPORARY until the drawing layer's canvas layers land: every control
-// draws on the world layer with no layer transform.
-bool canvas_layer_info(const Node* /*node*/, int& /*layer*/, Transform2D& /*xf*/, bool& /*visible*/) { return false; }
+bool canvas_layer_info(const Node* node, int& layer, Transform2D& xf, bool& visible) {
+    auto* cl = dynamic_cast<const CanvasLayer*>(node);
+    if (!cl) return false;
+    layer = cl->layer;
+    xf = cl->transform();
+    visible = cl->visible;
+    return true;
+}
+
+// Layer 0 is the world, seen through the current camera.
+Transform2D world_view(SceneTree* tree) {
+    Transform2D t;
+    if (tree) t.origin = -CameraServer::view_origin_of(*tree);
+    return t;
+}
 
 bool is_pointer_press(const InputEvent& e) {
     return (e.type == InputEvent::Type::MouseButton && e.button == 1) || e.type == InputEvent::Type::ScreenTouch;
@@ -59,7 +73,7 @@ Transform2D Gui::screen_transform(const Control* control) {
         bool vis = true;
         if (canvas_layer_info(n, layer, xf, vis)) return xf * control->global_transform();
     }
-    return control->global_transform();
+    return world_view(control->tree()) * control->global_transform();
 }
 
 void Gui::frame(SceneTree& tree, double /*dt*/) {
@@ -81,13 +95,15 @@ void Gui::_collect_node(Node* node, Walk walk, std::vector<Entry>& out, uint32_t
         if (!vis) return;
         walk.layer = layer;
         walk.layer_xf = lxf;
+        walk.clipped = false;
     }
     if (auto* n2 = dynamic_cast<Node2D*>(node); n2 && !n2->visible) return;
     if (auto* c = dynamic_cast<Control*>(node)) {
         Transform2D xf = walk.layer_xf * c->global_transform();
         out.push_back({c, walk.layer, c->effective_z_index(), order++, xf, walk.clip, walk.clipped});
-        if (auto* s = dynamic_cast<ScrollContainer*>(c)) {
-            Rect2 r = to_screen(xf, s->visible_rect());
+        Rect2 r;
+        if (auto* clips = dynamic_cast<ClipsChildren*>(c); clips && clips->children_clip_rect(r)) {
+            r = to_screen(xf, r);
             walk.clip = walk.clipped ? walk.clip.intersection(r) : r;
             walk.clipped = true;
         }
@@ -98,7 +114,9 @@ void Gui::_collect_node(Node* node, Walk walk, std::vector<Entry>& out, uint32_t
 std::vector<Gui::Entry> Gui::_collect(SceneTree& tree) const {
     std::vector<Entry> out;
     uint32_t order = 0;
-    _collect_node(tree.root(), Walk{}, out, order);
+    Walk w;
+    w.layer_xf = world_view(&tree);
+    _collect_node(tree.root(), w, out, order);
     return out;
 }
 

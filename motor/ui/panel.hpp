@@ -15,6 +15,7 @@ public:
 
     Vec2 _get_minimum_size() const override;
     void _layout_children() override;
+    void _draw(Canvas& canvas) override { style.draw(canvas, {{}, size()}); }
 };
 
 }  // namespace motor

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "motor/render/canvas.hpp"
+
 namespace motor {
 
 Control* ScrollContainer::content() const {
@@ -128,6 +130,36 @@ bool ScrollContainer::_gui_input(const InputEvent& e) {
         return true;
     }
     return false;
+}
+
+}  // namespace motor
+
+namespace motor {
+
+void ScrollContainer::_draw(Canvas& canvas) {
+    Rect2 v = visible_rect();
+    if (_vbar) {
+        Rect2 track{v.right(), 0, BAR_WIDTH, v.size.y};
+        canvas.draw_rect(track, bar_color);
+        double total = std::max(_content_size.y, v.size.y);
+        if (total > 0) {
+            double len = std::max(BAR_WIDTH, std::floor(v.size.y * v.size.y / total));
+            double room = v.size.y - len, mx = max_scroll().y;
+            double y = mx > 0 ? std::floor(room * _scroll.y / mx) : 0;
+            canvas.draw_rect({track.left(), y, BAR_WIDTH, len}, grabber_color);
+        }
+    }
+    if (_hbar) {
+        Rect2 track{0, v.bottom(), v.size.x, BAR_WIDTH};
+        canvas.draw_rect(track, bar_color);
+        double total = std::max(_content_size.x, v.size.x);
+        if (total > 0) {
+            double len = std::max(BAR_WIDTH, std::floor(v.size.x * v.size.x / total));
+            double room = v.size.x - len, mx = max_scroll().x;
+            double x = mx > 0 ? std::floor(room * _scroll.x / mx) : 0;
+            canvas.draw_rect({x, track.top(), len, BAR_WIDTH}, grabber_color);
+        }
+    }
 }
 
 }  // namespace motor

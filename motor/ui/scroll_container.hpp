@@ -7,11 +7,13 @@
 // does dragging a bar; code sets the offsets directly. Offsets are kept
 // within the content at every layout. Children are drawn and hit only
 // inside the area.
+#include "motor/render/clips_children.hpp"
 #include "motor/ui/container.hpp"
+#include "motor/ui/palette.hpp"
 
 namespace motor {
 
-class ScrollContainer : public Container {
+class ScrollContainer : public Container, public ClipsChildren {
 public:
     static constexpr double BAR_WIDTH = 4.0;
     static constexpr double WHEEL_STEP = 20.0;
@@ -21,6 +23,9 @@ public:
     enum class ScrollMode { Disabled, Auto, ShowAlways, ShowNever };
 
     ScrollContainer() { mouse_filter = MouseFilter::Stop; }
+
+    Color bar_color = Palette::PANEL;
+    Color grabber_color = Palette::SECONDARY;
 
     ScrollMode horizontal_scroll_mode = ScrollMode::Auto;
     ScrollMode vertical_scroll_mode = ScrollMode::Auto;
@@ -42,6 +47,11 @@ public:
     Vec2 _get_minimum_size() const override;
     void _layout_children() override;
     bool _gui_input(const InputEvent& event) override;
+    bool children_clip_rect(Rect2& local_rect) const override {
+        local_rect = visible_rect();
+        return true;
+    }
+    void _draw(Canvas& canvas) override;
 
 private:
     void _place_content();

@@ -24,6 +24,9 @@ struct StyleBoxFlat {
                 Vec2{std::max(0.0, outer.size.x - 2 * content_margin), std::max(0.0, outer.size.y - 2 * content_margin)}};
     }
 
+    // Draws the frame over the rectangle (local coordinates).
+    void draw(Canvas& canvas, Rect2 rect) const;
+
     // The look of the modal panels: fill "#1a1024", 2 px border "#f2d959", 10 px margin.
     static StyleBoxFlat panel();
     // A frame with a fill, a border and a margin.

@@ -19,6 +19,11 @@ bool TouchScreenButton::_gui_input(const InputEvent& e) {
     return e.type == T::ScreenDrag;
 }
 
+void TouchScreenButton::_draw(Canvas& canvas) {
+    const auto& t = is_pressed() && texture_pressed ? texture_pressed : texture_normal;
+    if (t) canvas.draw_texture(t, {});
+}
+
 void TouchScreenButton::_notification(int what) {
     if (what == NOTIFICATION_APPLICATION_FOCUS_OUT && _finger >= 0) {
         _finger = -1;
