@@ -83,6 +83,8 @@ public:
     Signal<> mouse_entered;
     Signal<> mouse_exited;
 
+    // Makes sure the tree has its interface server: a subclass that
+    // overrides _enter_tree calls Control::_enter_tree() first.
     void _enter_tree() override;
 
     // What the content needs (containers: their children).
