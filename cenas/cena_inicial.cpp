@@ -6,11 +6,13 @@
 #include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
+#include "scripts/estrela_hub.hpp"
 #include "scripts/jogo.hpp"
+#include "scripts/mapa_mundo.hpp"
 
 namespace cenas {
 
-const char* const CENA_INICIAL = "cenas/inicio";
+const char* const CENA_INICIAL = "cenas/mapa_mundo";
 
 namespace {
 // Until the world map exists the game opens on an empty scene; Esc leaves.
@@ -27,6 +29,9 @@ void registrar_cenas() {
     if (feito) return;
     feito = true;
     motor::Scenes::add("cenas/inicio", [] { return std::make_unique<CenaVazia>(); });
+    // The world map is the game's start scene; the star world's root is its hub.
+    motor::Scenes::add("cenas/mapa_mundo", [] { return std::make_unique<MapaMundo>(); });
+    motor::Scenes::add("cenas/estrela", [] { return std::make_unique<EstrelaHub>(); });
 }
 
 void preparar(motor::SceneTree& tree) {

@@ -1,0 +1,33 @@
+#pragma once
+// ModalHistoria: the opening story, a modal overlay over the world map. It
+// pauses the game while it shows and ends only through "Começar"; with
+// "Não mostrar mais" ticked it never shows again (until "Novo jogador").
+#include "motor/core/node.hpp"
+
+class ModalHistoria : public motor::Node {
+public:
+    static constexpr const char* TEXTO =
+        "Sob Ferventina dorme um vulcão. Treze vulcõezinhos, os Selos, o mantêm em sono profundo há séculos.\n"
+        "\n"
+        "Graças a eles, as fontes da cidade sempre correram mornas, doces e cheias de vida.\n"
+        "\n"
+        "Mas o Barão Crisólito chegou atrás de minério e cavou até o coração do vulcão, sob o Morro do Ferro.\n"
+        "\n"
+        "Desde então as fontes se calaram, e a terra começou a tremer.\n"
+        "\n"
+        "Só Vezo, neta da última aguadeira, sabe onde estão os Selos. Encha a garrafa e vá!";
+
+    static constexpr int CAMADA = 50;
+    static constexpr double ALFA_VEU = 0.5;
+    static constexpr double LARGURA_JANELA = 300.0;
+    static constexpr double ALTURA_JANELA = 210.0;
+
+    ModalHistoria();
+
+    void _ready() override;
+    // "Começar": saves historia_vista when "Não mostrar mais" is ticked,
+    // resumes the game and removes the overlay.
+    void _comecar();
+
+    bool nao_mostrar_mais = false;
+};
