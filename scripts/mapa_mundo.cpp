@@ -6,10 +6,12 @@
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/tween.hpp"
+#include "motor/render/texture.hpp"
 #include "scripts/como_jogar.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/modal_historia.hpp"
 #include "scripts/verificador_versao.hpp"
+#include "scripts/vista_mapa.hpp"
 
 namespace {
 
@@ -54,21 +56,39 @@ motor::Vec2 MapaMundo::rolagem_para(motor::Vec2 vezo_pos, double escala, motor::
     return {std::trunc(x), std::trunc(y)};
 }
 
-motor::Color MapaMundo::cor_pedra(int x, int y, motor::Color base, motor::Color luz) {
-    bool borda_x = x <= 1 || x >= 14;
-    bool borda_y = y <= 1 || y >= 14;
-    if (borda_x && borda_y) return motor::Color(0, 0, 0, 0);
-    if (x == 0 || x == 15 || y == 0 || y == 15) return motor::Color::html(CONTORNO);
-    if (y >= 3 && y <= 5 && x >= 3 && x <= 12) return luz;
-    return base;
+motor::Image MapaMundo::_gerar_pedra(motor::Color base, motor::Color luz) {
+    motor::Image img(TAMANHO_ICONE, TAMANHO_ICONE);
+    motor::Color contorno = motor::Color::html(CONTORNO);
+    for (int y = 0; y < TAMANHO_ICONE; ++y)
+        for (int x = 0; x < TAMANHO_ICONE; ++x) {
+            bool canto_x = x <= 1 || x >= 14;
+            bool canto_y = y <= 1 || y >= 14;
+            if (canto_x && canto_y) continue;  // the cut corners stay clear
+            if (x == 0 || x == 15 || y == 0 || y == 15)
+                img.set_pixel(x, y, contorno);
+            else if (y >= 3 && y <= 5 && x >= 3 && x <= 12)
+                img.set_pixel(x, y, luz);
+            else
+                img.set_pixel(x, y, base);
+        }
+    return img;
 }
 
-motor::Color MapaMundo::cor_estrela(int x, int y) {
-    int d = std::abs(x - 7) + std::abs(y - 7);
-    if (d > 7) return motor::Color(0, 0, 0, 0);
-    if (d >= 6) return motor::Color::html(CONTORNO);
-    if (d <= 2) return motor::Color::html("#fbf7f1");
-    return motor::Color::html("#f2d959");
+motor::Image MapaMundo::_gerar_estrela() {
+    motor::Image img(TAMANHO_ICONE, TAMANHO_ICONE);
+    for (int y = 0; y < TAMANHO_ICONE; ++y)
+        for (int x = 0; x < TAMANHO_ICONE; ++x) {
+            int d = std::abs(x - 7) + std::abs(y - 7);
+            if (d > 7) continue;
+            const char* cor = d >= 6 ? CONTORNO : (d <= 2 ? "#fbf7f1" : "#f2d959");
+            img.set_pixel(x, y, motor::Color::html(cor));
+        }
+    return img;
+}
+
+std::shared_ptr<motor::Texture> MapaMundo::_icone(int i) const {
+    if (i == PONTO_ESTRELA) return _estrela;
+    return _concluido(i) ? _pedra_feita : _pedra_aberta;
 }
 
 bool MapaMundo::_concluido(int mundo) const {
@@ -115,15 +135,28 @@ std::string MapaMundo::texto_fase() const {
 }
 
 void MapaMundo::_ready() {
-    _escala = escala_para(_tamanho_vista);
+    _pedra_aberta = motor::Texture::from_image(_gerar_pedra(motor::Color::html("#c9a060"), motor::Color::html("#f2d959")));
+    _pedra_feita = motor::Texture::from_image(_gerar_pedra(motor::Color::html("#5f9e5a"), motor::Color::html("#9fd27a")));
+    _estrela = motor::Texture::from_image(_gerar_estrela());
+    _vista = add_child(std::make_unique<VistaMapa>(this))->handle<VistaMapa>();
+    _atualizar_escala();
     _indice = _primeiro_nao_feito();
     _fase = _primeira_fase_aberta(_indice);
     _vezo_pos = PONTOS[_indice];
     _atualizar_painel();
+    _atualizar_rolagem();
 
     add_child(std::make_unique<VerificadorVersao>());
     Jogo* jogo = Jogo::instancia();
     if (jogo && !jogo->historia_vista) add_child(std::make_unique<ModalHistoria>());
+}
+
+void MapaMundo::_process(double) { _atualizar_rolagem(); }
+
+void MapaMundo::_atualizar_escala() { _escala = escala_para(_tamanho_vista); }
+
+void MapaMundo::_atualizar_rolagem() {
+    if (VistaMapa* v = _vista.get()) v->position = -rolagem_para(_vezo_pos, _escala, _tamanho_vista);
 }
 
 void MapaMundo::_unhandled_input(const motor::InputEvent& event) {

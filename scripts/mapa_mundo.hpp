@@ -10,12 +10,19 @@
 // its state is saved: the start world and level come from
 // Jogo::fases_concluidas every time.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "motor/core/math.hpp"
 #include "motor/core/node2d.hpp"
+#include "motor/render/image.hpp"
+
+namespace motor {
+class Texture;
+}
+class VistaMapa;
 
 class MapaMundo : public motor::Node2D {
 public:
@@ -45,6 +52,7 @@ public:
     static constexpr motor::Rect2 CELULA_VEZO{0, 0, 48, 48};
     static constexpr motor::Vec2 CANTO_VEZO{-24, -62};  // the walker's cell from its feet
     static constexpr motor::Vec2 TAMANHO_VISTA_PADRAO{480, 270};
+    static constexpr int TAMANHO_ICONE = 16;
     static constexpr const char* CONTORNO = "#1a1024";
 
     static constexpr const char* CENA_MAPA = "cenas/mapa_mundo";
@@ -69,15 +77,18 @@ public:
     // where the map allows.
     static motor::Vec2 rolagem_para(motor::Vec2 vezo_pos, double escala, motor::Vec2 tamanho_vista);
 
-    // Colour of pixel (x, y) of the 16 x 16 point icons.
-    static motor::Color cor_pedra(int x, int y, motor::Color base, motor::Color luz);
-    static motor::Color cor_estrela(int x, int y);
+    // The 16 x 16 point icons, built pixel by pixel.
+    static motor::Image _gerar_pedra(motor::Color base, motor::Color luz);
+    static motor::Image _gerar_estrela();
+    // The icon point i shows now (the done stone once its world is complete).
+    std::shared_ptr<motor::Texture> _icone(int i) const;
 
     // The world panel's two lines for the current state.
     std::string texto_mundo() const;
     std::string texto_fase() const;
 
     void _ready() override;
+    void _process(double dt) override;
     void _unhandled_input(const motor::InputEvent& event) override;
 
     // Operations (also wired to the buttons and touch arrows).
@@ -95,4 +106,9 @@ public:
 private:
     void _ao_chegar(int i);
     void _atualizar_painel();
+    void _atualizar_escala();
+    void _atualizar_rolagem();
+
+    std::shared_ptr<motor::Texture> _pedra_aberta, _pedra_feita, _estrela;
+    motor::Handle<VistaMapa> _vista;
 };

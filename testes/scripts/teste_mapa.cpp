@@ -275,10 +275,12 @@ TEST_F(MapaTeste, ScrollFollowsTheWalker) {
 
 // Expected icons: '.' transparent, 'o' outline, 'b' base, 'l' light,
 // 'g' gold, 'c' core.
-void conferir_icone(const char* const linhas[16], auto cor, const std::map<char, motor::Color>& paleta) {
+void conferir_icone(const char* const linhas[16], const motor::Image& img, const std::map<char, motor::Color>& paleta) {
+    ASSERT_EQ(img.width(), 16);
+    ASSERT_EQ(img.height(), 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
-            motor::Color c = cor(x, y);
+            motor::Color c = img.get_pixel(x, y);
             motor::Color e = paleta.at(linhas[y][x]);
             auto b = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
             EXPECT_TRUE(b(c.r) == b(e.r) && b(c.g) == b(e.g) && b(c.b) == b(e.b) && b(c.a) == b(e.a))
@@ -304,10 +306,10 @@ TEST_F(MapaTeste, StoneAndStarIconsPixelForPixel) {
     for (auto [base, luz] : {std::pair{"#c9a060", "#f2d959"}, std::pair{"#5f9e5a", "#9fd27a"}}) {
         SCOPED_TRACE(base);
         motor::Color cb = motor::Color::html(base), cl = motor::Color::html(luz);
-        conferir_icone(pedra, [&](int x, int y) { return MapaMundo::cor_pedra(x, y, cb, cl); },
+        conferir_icone(pedra, MapaMundo::_gerar_pedra(cb, cl),
                        {{'.', nada}, {'o', contorno}, {'b', cb}, {'l', cl}});
     }
-    conferir_icone(estrela, [](int x, int y) { return MapaMundo::cor_estrela(x, y); },
+    conferir_icone(estrela, MapaMundo::_gerar_estrela(),
                    {{'.', nada},
                     {'o', contorno},
                     {'g', motor::Color::html("#f2d959")},
