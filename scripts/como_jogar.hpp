@@ -4,9 +4,16 @@
 #include <array>
 #include <string_view>
 
-#include "motor/core/node.hpp"
+#include "motor/core/handle.hpp"
+#include "scripts/camada_modal.hpp"
 
-class ComoJogar : public motor::Node {
+namespace motor {
+class Button;
+class ScrollContainer;
+class VBoxContainer;
+}  // namespace motor
+
+class ComoJogar : public CamadaModal {
 public:
     struct Linha {
         std::string_view tecla;
@@ -33,10 +40,32 @@ public:
     static constexpr double ALFA_VEU = 0.35;
     static constexpr double LARGURA = 340.0;
     static constexpr double ALTURA = 230.0;
+    static constexpr double SEPARACAO = 4.0;
+    static constexpr motor::Vec2 TAMANHO_ROLAGEM{316, 170};
+    static constexpr double SEPARACAO_LISTA = 3.0;
+    static constexpr double LARGURA_LISTA = 300.0;
+    static constexpr double LARGURA_TECLA = 110.0;
+    static constexpr double LARGURA_ACAO = 190.0;
+    static constexpr double SEPARACAO_COLUNAS = 8.0;
+    static constexpr int FONTE_TITULO = 11;
+    static constexpr int FONTE_SECAO = 9;
+    static constexpr int FONTE_LINHA = 8;
 
     ComoJogar();
 
     void _ready() override;
     // "Fechar": resumes the game and removes the overlay. Nothing is saved.
     void _fechar();
+
+    motor::Button* fechar() const { return _fechar_botao.get(); }
+    motor::ScrollContainer* rolagem() const { return _rolagem.get(); }
+    motor::VBoxContainer* lista() const { return _lista.get(); }
+
+private:
+    template <size_t N>
+    void _adicionar_secao(const char* nome, const std::array<Linha, N>& linhas);
+
+    motor::Handle<motor::ScrollContainer> _rolagem;
+    motor::Handle<motor::VBoxContainer> _lista;
+    motor::Handle<motor::Button> _fechar_botao;
 };

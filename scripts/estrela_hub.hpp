@@ -5,16 +5,24 @@
 // scene opens from what Jogo holds then; it writes nothing and handles no
 // input of its own: the way out is a challenge.
 #include <string>
+#include <vector>
 
-#include "motor/core/node2d.hpp"
+#include "motor/core/handle.hpp"
+#include "motor/ui/control.hpp"
 
-class EstrelaHub : public motor::Node2D {
+namespace motor {
+class Button;
+class Label;
+}  // namespace motor
+
+class EstrelaHub : public motor::Control {
 public:
     static constexpr int TOTAL = 13;
     static constexpr int COLUNAS = 3;
     static constexpr double MARGEM = 16.0;
     static constexpr const char* TITULO = "Mundo Estrela - Os Treze Vulcões";
     static constexpr const char* MARCA = "  ✓";
+    static constexpr motor::Color FUNDO{0.1f, 0.09f, 0.14f, 1.0f};
 
     EstrelaHub();
 
@@ -28,4 +36,12 @@ public:
 
     void _ready() override;
     void _jogar(int i);
+
+    // What the screen shows (empty buttons while locked).
+    std::vector<motor::Button*> botoes() const;
+    std::vector<std::string> linhas() const;
+
+private:
+    std::vector<motor::Handle<motor::Button>> _botoes;
+    std::vector<motor::Handle<motor::Label>> _linhas;
 };

@@ -1,15 +1,26 @@
 #include "scripts/mapa_mundo.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/tween.hpp"
 #include "motor/render/texture.hpp"
+#include "motor/ui/button.hpp"
+#include "motor/ui/label.hpp"
+#include "motor/ui/palette.hpp"
+#include "motor/ui/scroll_container.hpp"
+#include "motor/ui/style_box_flat.hpp"
+#include "motor/ui/v_box_container.hpp"
 #include "scripts/como_jogar.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/modal_historia.hpp"
+#include "scripts/titulo_vapreira.hpp"
 #include "scripts/verificador_versao.hpp"
 #include "scripts/vista_mapa.hpp"
 
@@ -134,18 +145,55 @@ std::string MapaMundo::texto_fase() const {
     return t + "   [↑/↓ troca de fase, Espaço entra]";
 }
 
+MapaMundo::MapaMundo() : motor::Control("MapaMundo") {
+    set_anchors_full_rect();
+    mouse_filter = MouseFilter::Ignore;
+}
+
+bool MapaMundo::tem_toque() {
+    const char* plataforma = SDL_GetPlatform();
+    bool movel = std::strcmp(plataforma, "Android") == 0 || std::strcmp(plataforma, "iOS") == 0;
+    return movel || SDL_GetNumTouchDevices() > 0;
+}
+
 void MapaMundo::_ready() {
+    // 1. The point icons and the scrolling map view, at its scale.
     _pedra_aberta = motor::Texture::from_image(_gerar_pedra(motor::Color::html("#c9a060"), motor::Color::html("#f2d959")));
     _pedra_feita = motor::Texture::from_image(_gerar_pedra(motor::Color::html("#5f9e5a"), motor::Color::html("#9fd27a")));
     _estrela = motor::Texture::from_image(_gerar_estrela());
-    _vista = add_child(std::make_unique<VistaMapa>(this))->handle<VistaMapa>();
+    auto rolagem = std::make_unique<motor::ScrollContainer>();
+    rolagem->set_name("Rolagem");
+    rolagem->set_anchors_full_rect();
+    rolagem->horizontal_scroll_mode = motor::ScrollContainer::ScrollMode::ShowNever;
+    rolagem->vertical_scroll_mode = motor::ScrollContainer::ScrollMode::ShowNever;
+    auto* r = add_child(std::move(rolagem));
+    _rolagem = r->handle<motor::ScrollContainer>();
+    _vista = r->add_child(std::make_unique<VistaMapa>(this))->handle<VistaMapa>();
     _atualizar_escala();
+    resized.connect(this, [this] {
+        _atualizar_escala();
+        _posicionar_setas();
+    });
+
+    // 2. The world panel; 3. the title banner at the view's top right.
+    _montar_painel();
+    auto* titulo = add_child(std::make_unique<TituloVapreira>());
+    _titulo = titulo->handle<TituloVapreira>();
+    motor::Vec2 banner = TituloVapreira::tamanho_banner();
+    titulo->position = {_tamanho_vista.x - banner.x - MARGEM_BANNER, MARGEM_BANNER};
+
+    // 4. The touch arrows where there is a touch screen, then the buttons.
+    if (setas_de_toque < 0 ? tem_toque() : setas_de_toque > 0) _montar_setas();
+    _montar_botoes();
+
+    // 5. The start world and level.
     _indice = _primeiro_nao_feito();
     _fase = _primeira_fase_aberta(_indice);
     _vezo_pos = PONTOS[_indice];
     _atualizar_painel();
     _atualizar_rolagem();
 
+    // 6. A version request every time the map opens; 7. the story.
     add_child(std::make_unique<VerificadorVersao>());
     Jogo* jogo = Jogo::instancia();
     if (jogo && !jogo->historia_vista) add_child(std::make_unique<ModalHistoria>());
@@ -153,17 +201,110 @@ void MapaMundo::_ready() {
 
 void MapaMundo::_process(double) { _atualizar_rolagem(); }
 
-void MapaMundo::_atualizar_escala() { _escala = escala_para(_tamanho_vista); }
+void MapaMundo::_atualizar_escala() {
+    if (size().x > 0 && size().y > 0) _tamanho_vista = size();
+    _escala = escala_para(_tamanho_vista);
+    if (VistaMapa* v = _vista.get()) v->custom_minimum_size = RECORTE.size * _escala;
+}
 
 void MapaMundo::_atualizar_rolagem() {
-    if (VistaMapa* v = _vista.get()) v->position = -rolagem_para(_vezo_pos, _escala, _tamanho_vista);
+    motor::ScrollContainer* r = _rolagem.get();
+    if (!r) return;
+    motor::Vec2 rolagem = rolagem_para(_vezo_pos, _escala, _tamanho_vista);
+    r->set_scroll_horizontal(rolagem.x);
+    r->set_scroll_vertical(rolagem.y);
+}
+
+void MapaMundo::_montar_painel() {
+    auto caixa = std::make_unique<motor::VBoxContainer>();
+    caixa->set_name("Painel");
+    caixa->position = POS_PAINEL;
+    caixa->separation = 0;
+    caixa->mouse_filter = MouseFilter::Ignore;
+    auto linha = [&](const char* nome, int tamanho, motor::Color cor) {
+        auto l = std::make_unique<motor::Label>();
+        l->set_name(nome);
+        l->font_size = tamanho;
+        l->font_color = cor;
+        l->outline_size = CONTORNO_PAINEL;
+        l->outline_color = motor::Color::html(CONTORNO);
+        return caixa->add_child(std::move(l))->handle<motor::Label>();
+    };
+    _linha_mundo = linha("Mundo", FONTE_MUNDO, motor::Palette::TITLE);
+    _linha_fase = linha("Fase", FONTE_FASE, motor::Palette::TEXT);
+    // The longest level lines ("1-5" done) would run under the title banner:
+    // they wrap before it, the hint going to a second line.
+    double largura = _tamanho_vista.x - TituloVapreira::tamanho_banner().x - MARGEM_BANNER - POS_PAINEL.x -
+                     MARGEM_BANNER;
+    _linha_fase.get()->autowrap = true;
+    _linha_fase.get()->custom_minimum_size = {largura, 0};
+    add_child(std::move(caixa));
+}
+
+void MapaMundo::_atualizar_painel() {
+    if (motor::Label* l = _linha_mundo.get()) l->text = texto_mundo();
+    if (motor::Label* l = _linha_fase.get()) l->text = texto_fase();
+}
+
+void MapaMundo::_montar_botoes() {
+    auto botao = [&](const char* texto, motor::Vec2 pos, int tamanho, std::function<void()> acao) {
+        auto* b = add_child(std::make_unique<motor::Button>(texto));
+        b->set_name(texto);
+        b->position = pos;
+        b->font_size = tamanho;
+        b->pressed.connect(this, std::move(acao));
+        _botoes.push_back(b->handle<motor::Button>());
+        return b;
+    };
+    botao("Como jogar", POS_COMO_JOGAR, FONTE_BOTAO, [this] { _abrir_como_jogar(); });
+    botao("Novo jogador", POS_NOVO_JOGADOR, FONTE_BOTAO, [this] { _novo_jogador(); });
+    auto* jogar = botao("Jogar", POS_JOGAR, FONTE_JOGAR, [this] { _entrar(); });
+    jogar->custom_minimum_size = TAMANHO_JOGAR;
+    jogar->font_color = motor::Palette::TITLE;
+    jogar->font_hover_color = motor::Palette::HOVER;
+    jogar->font_pressed_color = motor::Palette::HOVER;
+    jogar->set_all_styles(motor::StyleBoxFlat::make(motor::Palette::PANEL, motor::Palette::TITLE, 2, 4));
+}
+
+void MapaMundo::_montar_setas() {
+    struct Seta {
+        const char* texto;
+        std::function<void()> acao;
+    };
+    Seta setas[] = {
+        {"<", [this] { _andar(_indice - 1); }},
+        {">", [this] { _andar(_indice + 1); }},
+        {"^", [this] { _trocar_fase(-1); }},
+        {"v", [this] { _trocar_fase(+1); }},
+    };
+    for (Seta& s : setas) {
+        auto* b = add_child(std::make_unique<motor::Button>(s.texto));
+        b->set_name(std::string("Seta") + s.texto);
+        b->font_size = FONTE_SETA;
+        b->custom_minimum_size = TAMANHO_SETA;
+        b->pressed.connect(this, std::move(s.acao));
+        _setas.push_back(b->handle<motor::Button>());
+    }
+    _posicionar_setas();
+}
+
+void MapaMundo::_posicionar_setas() {
+    if (_setas.size() != 4) return;
+    double w = _tamanho_vista.x, h = _tamanho_vista.y;
+    const motor::Vec2 lugares[4] = {{w - 110, h - 62}, {w - 66, h - 62}, {w - 88, h - 90}, {w - 88, h - 34}};
+    for (size_t i = 0; i < 4; ++i)
+        if (motor::Button* b = _setas[i].get()) b->position = lugares[i];
+}
+
+motor::Button* MapaMundo::botao(const std::string& texto) const {
+    for (auto& h : _botoes)
+        if (h.get() && h.get()->text == texto) return h.get();
+    for (auto& h : _setas)
+        if (h.get() && h.get()->text == texto) return h.get();
+    return nullptr;
 }
 
 void MapaMundo::_unhandled_input(const motor::InputEvent& event) {
-    if (event.is_mouse_press(1)) {
-        _clique(event, event.position + rolagem_para(_vezo_pos, _escala, _tamanho_vista));
-        return;
-    }
     if (!event.pressed || event.echo || _andando) return;
     if (event.is_action_pressed("mover_direita")) {
         _andar(_indice + 1);
@@ -238,4 +379,3 @@ void MapaMundo::_novo_jogador() {
 
 void MapaMundo::_abrir_como_jogar() { add_child(std::make_unique<ComoJogar>()); }
 
-void MapaMundo::_atualizar_painel() {}

@@ -16,15 +16,20 @@
 #include <vector>
 
 #include "motor/core/math.hpp"
-#include "motor/core/node2d.hpp"
+#include "motor/core/handle.hpp"
 #include "motor/render/image.hpp"
+#include "motor/ui/control.hpp"
 
 namespace motor {
+class Button;
+class Label;
+class ScrollContainer;
 class Texture;
-}
+}  // namespace motor
+class TituloVapreira;
 class VistaMapa;
 
-class MapaMundo : public motor::Node2D {
+class MapaMundo : public motor::Control {
 public:
     struct FaseDoMundo {
         std::string_view id;
@@ -54,6 +59,22 @@ public:
     static constexpr motor::Vec2 TAMANHO_VISTA_PADRAO{480, 270};
     static constexpr int TAMANHO_ICONE = 16;
     static constexpr const char* CONTORNO = "#1a1024";
+
+    // The world panel.
+    static constexpr motor::Vec2 POS_PAINEL{8, 6};
+    static constexpr int FONTE_MUNDO = 12;
+    static constexpr int FONTE_FASE = 10;
+    static constexpr int CONTORNO_PAINEL = 4;
+    // The buttons along the bottom and the touch arrows.
+    static constexpr motor::Vec2 POS_COMO_JOGAR{8, 236};
+    static constexpr motor::Vec2 POS_NOVO_JOGADOR{90, 236};
+    static constexpr motor::Vec2 POS_JOGAR{184, 226};
+    static constexpr motor::Vec2 TAMANHO_JOGAR{92, 30};
+    static constexpr int FONTE_BOTAO = 8;
+    static constexpr int FONTE_JOGAR = 12;
+    static constexpr int FONTE_SETA = 10;
+    static constexpr motor::Vec2 TAMANHO_SETA{24, 22};
+    static constexpr double MARGEM_BANNER = 4.0;
 
     static constexpr const char* CENA_MAPA = "cenas/mapa_mundo";
     static constexpr const char* CENA_ESTRELA = "cenas/estrela";
@@ -87,6 +108,8 @@ public:
     std::string texto_mundo() const;
     std::string texto_fase() const;
 
+    MapaMundo();
+
     void _ready() override;
     void _process(double dt) override;
     void _unhandled_input(const motor::InputEvent& event) override;
@@ -102,13 +125,34 @@ public:
     bool _concluido(int mundo) const;
     void _novo_jogador();
     void _abrir_como_jogar();
+    void _montar_botoes();
+    void _montar_setas();
+
+    // Whether the device has a touch screen or is a phone or tablet.
+    static bool tem_toque();
+    // Set before the map opens to force the touch arrows on or off.
+    int setas_de_toque = -1;  // -1: ask the device
+
+    // The parts, for the tests and the headless runner.
+    motor::Label* linha_mundo() const { return _linha_mundo.get(); }
+    motor::Label* linha_fase() const { return _linha_fase.get(); }
+    motor::Button* botao(const std::string& texto) const;
+    TituloVapreira* titulo() const { return _titulo.get(); }
+    motor::ScrollContainer* rolagem() const { return _rolagem.get(); }
 
 private:
     void _ao_chegar(int i);
     void _atualizar_painel();
     void _atualizar_escala();
     void _atualizar_rolagem();
+    void _montar_painel();
+    void _posicionar_setas();
 
     std::shared_ptr<motor::Texture> _pedra_aberta, _pedra_feita, _estrela;
+    motor::Handle<motor::ScrollContainer> _rolagem;
     motor::Handle<VistaMapa> _vista;
+    motor::Handle<motor::Label> _linha_mundo, _linha_fase;
+    motor::Handle<TituloVapreira> _titulo;
+    std::vector<motor::Handle<motor::Button>> _botoes;
+    std::vector<motor::Handle<motor::Button>> _setas;
 };

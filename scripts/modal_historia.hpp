@@ -2,9 +2,17 @@
 // ModalHistoria: the opening story, a modal overlay over the world map. It
 // pauses the game while it shows and ends only through "Começar"; with
 // "Não mostrar mais" ticked it never shows again (until "Novo jogador").
-#include "motor/core/node.hpp"
+#include "motor/core/handle.hpp"
+#include "scripts/camada_modal.hpp"
 
-class ModalHistoria : public motor::Node {
+namespace motor {
+class Button;
+class CheckBox;
+class Label;
+class ScrollContainer;
+}  // namespace motor
+
+class ModalHistoria : public CamadaModal {
 public:
     static constexpr const char* TEXTO =
         "Sob Ferventina dorme um vulcão. Treze vulcõezinhos, os Selos, o mantêm em sono profundo há séculos.\n"
@@ -21,6 +29,11 @@ public:
     static constexpr double ALFA_VEU = 0.5;
     static constexpr double LARGURA_JANELA = 300.0;
     static constexpr double ALTURA_JANELA = 210.0;
+    static constexpr double SEPARACAO = 4.0;
+    static constexpr motor::Vec2 TAMANHO_ROLAGEM{276, 60};
+    static constexpr double LARGURA_TEXTO = 260.0;
+    static constexpr double SEPARACAO_LINHA = 10.0;
+    static constexpr int TAMANHO_FONTE = 8;
 
     ModalHistoria();
 
@@ -29,5 +42,14 @@ public:
     // resumes the game and removes the overlay.
     void _comecar();
 
-    bool nao_mostrar_mais = false;
+    motor::CheckBox* nao_mostrar_mais() const { return _nao_mostrar.get(); }
+    motor::Button* comecar() const { return _comecar_botao.get(); }
+    motor::Label* texto() const { return _texto.get(); }
+    motor::ScrollContainer* rolagem() const { return _rolagem.get(); }
+
+private:
+    motor::Handle<motor::ScrollContainer> _rolagem;
+    motor::Handle<motor::Label> _texto;
+    motor::Handle<motor::CheckBox> _nao_mostrar;
+    motor::Handle<motor::Button> _comecar_botao;
 };

@@ -12,6 +12,11 @@
 #include "motor/core/log.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/web.hpp"
+#include "motor/ui/button.hpp"
+#include "motor/ui/label.hpp"
+#include "motor/ui/palette.hpp"
+#include "motor/ui/v_box_container.hpp"
+#include "scripts/camada_modal.hpp"
 
 namespace {
 
@@ -102,6 +107,39 @@ void VerificadorVersao::_mostrar_aviso(const std::string& versao, const std::str
     _endereco = endereco;
     _texto = _texto_aviso(versao, mensagem);
     tree()->paused = true;
+
+    // The dialog is final: no close control, and its veil keeps every press
+    // and the keyboard focus from what lies under it.
+    auto camada = std::make_unique<CamadaModal>("AvisoAtualizacao", CAMADA, static_cast<float>(ALFA_VEU),
+                                                motor::Vec2(LARGURA_MIN, 0), ESPACO);
+    motor::VBoxContainer* caixa = camada->caixa();
+
+    auto titulo = std::make_unique<motor::Label>("Atualização necessária");
+    titulo->set_name("Titulo");
+    titulo->font_size = FONTE_TITULO;
+    titulo->font_color = motor::Palette::TITLE;
+    titulo->horizontal_alignment = motor::HorizontalAlignment::Center;
+    caixa->add_child(std::move(titulo));
+
+    auto texto = std::make_unique<motor::Label>(_texto);
+    texto->set_name("Texto");
+    texto->autowrap = true;
+    texto->custom_minimum_size = {LARGURA_TEXTO, 0};
+    texto->font_size = FONTE_TEXTO;
+    texto->font_color = motor::Palette::TEXT;
+    caixa->add_child(std::move(texto));
+
+    auto* baixar = caixa->add_child(std::make_unique<motor::Button>("Baixar atualização"));
+    baixar->set_name("Baixar");
+    baixar->pressed.connect(this, [this] { _baixar(); });
+    _baixar_botao = baixar->handle<motor::Button>();
+    auto* fechar = caixa->add_child(std::make_unique<motor::Button>("Fechar o jogo"));
+    fechar->set_name("FecharOJogo");
+    fechar->pressed.connect(this, [this] { _fechar_o_jogo(); });
+    _fechar_botao = fechar->handle<motor::Button>();
+
+    _aviso = add_child(std::move(camada))->handle<CamadaModal>();
+    baixar->grab_focus();
 }
 
 void VerificadorVersao::_baixar() {

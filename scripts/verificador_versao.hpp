@@ -10,9 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "motor/core/handle.hpp"
 #include "motor/core/node.hpp"
 #include "motor/platform/http.hpp"
 #include "scripts/jogo.hpp"
+
+class CamadaModal;
+namespace motor {
+class Button;
+}
 
 class VerificadorVersao : public motor::Node {
 public:
@@ -22,6 +28,8 @@ public:
     static constexpr double LARGURA_MIN = 300.0;
     static constexpr double LARGURA_TEXTO = 280.0;
     static constexpr double ESPACO = 8.0;
+    static constexpr int FONTE_TITULO = 11;
+    static constexpr int FONTE_TEXTO = 8;
 
     VerificadorVersao();
 
@@ -42,6 +50,9 @@ public:
     bool aviso_aberto() const { return _aviso_aberto; }
     const std::string& endereco_download() const { return _endereco; }
     const std::string& texto_mostrado() const { return _texto; }
+    CamadaModal* aviso() const { return _aviso.get(); }
+    motor::Button* baixar() const { return _baixar_botao.get(); }
+    motor::Button* fechar_o_jogo() const { return _fechar_botao.get(); }
 
     void _ready() override;
     void _ao_receber(const motor::HttpResponse& resposta);
@@ -53,4 +64,6 @@ private:
     bool _aviso_aberto = false;
     std::string _endereco;
     std::string _texto;
+    motor::Handle<CamadaModal> _aviso;
+    motor::Handle<motor::Button> _baixar_botao, _fechar_botao;
 };

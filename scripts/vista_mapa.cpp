@@ -7,7 +7,8 @@
 #include "motor/render/texture_cache.hpp"
 #include "scripts/mapa_mundo.hpp"
 
-VistaMapa::VistaMapa(MapaMundo* mapa) : motor::Node2D("VistaMapa"), _mapa(mapa) {
+VistaMapa::VistaMapa(MapaMundo* mapa) : motor::Control("VistaMapa"), _mapa(mapa) {
+    mouse_filter = MouseFilter::Stop;
     _arte = motor::TextureCache::load(MapaMundo::MAPA_ART);
     _vezo = motor::TextureCache::load(MapaMundo::VEZO_FRAME);
 }
@@ -46,4 +47,11 @@ void VistaMapa::_desenhar_vezo(motor::Canvas& canvas) {
     MapaMundo* mapa = _mapa.get();
     motor::Rect2 destino(_na_vista(mapa->_vezo_pos + MapaMundo::CANTO_VEZO), MapaMundo::CELULA_VEZO.size * mapa->_escala);
     canvas.draw_texture_rect_region(_vezo, destino, MapaMundo::CELULA_VEZO);
+}
+
+bool VistaMapa::_gui_input(const motor::InputEvent& event) {
+    MapaMundo* mapa = _mapa.get();
+    if (!mapa || !event.is_mouse_press(1)) return false;
+    mapa->_clique(event, event.position);
+    return true;
 }

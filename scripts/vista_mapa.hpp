@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "motor/core/handle.hpp"
-#include "motor/core/node2d.hpp"
+#include "motor/ui/control.hpp"
 
 class MapaMundo;
 
@@ -13,7 +13,7 @@ namespace motor {
 class Texture;
 }
 
-class VistaMapa : public motor::Node2D {
+class VistaMapa : public motor::Control {
 public:
     static constexpr int TAMANHO_NUMERO = 8;
     static constexpr int CONTORNO_NUMERO = 3;
@@ -22,6 +22,8 @@ public:
     explicit VistaMapa(MapaMundo* mapa);
 
     void _draw(motor::Canvas& canvas) override;
+    // A left press on the view goes to the map as a click.
+    bool _gui_input(const motor::InputEvent& event) override;
 
 private:
     void _desenhar_ponto(motor::Canvas& canvas, int i);

@@ -204,7 +204,7 @@ TEST_F(MapaTeste, AClickOnTheStarWorldWalksForOneSeventySixSeconds) {
         SCOPED_TRACE(aberto);
         dar_cristais(aberto ? 51 : 0);
         MapaMundo* m = abrir_mapa();
-        clique({190, 216 + 10});  // the view is at the top while the walker stands on point 1
+        clique({190, 216 - 10});  // the view is at the top while the walker stands on point 1
         ASSERT_TRUE(m->_andando);
         tree->steps(105);  // 1.75 s
         EXPECT_TRUE(m->_andando);
@@ -321,7 +321,7 @@ TEST_F(MapaTeste, NovoJogadorResetsAndReopensWithTheStory) {
     dar_cristais(7);
     MapaMundo* m = abrir_mapa();
     ASSERT_EQ(id_escolhido(m), "1-3");
-    m->_novo_jogador();
+    apertar(m->botao("Novo jogador"));
     EXPECT_TRUE(jogo->fases_concluidas.empty());
     EXPECT_FALSE(jogo->historia_vista);
     EXPECT_TRUE(fs::exists(pasta / "vapreira.json")) << "the reset is saved";
@@ -342,26 +342,42 @@ TEST_F(MapaTeste, TheStoryPausesTheMapUntilComecar) {
         auto* h = dynamic_cast<ModalHistoria*>(m->find_descendant("ModalHistoria"));
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(tree->paused);
+        EXPECT_TRUE(h->comecar()->has_focus());
+        EXPECT_FALSE(h->nao_mostrar_mais()->button_pressed) << "unticked when it opens";
+        tree->step();
+        // Nothing reaches the map: keys, a click on a point, the buttons.
         tecla(SDLK_RIGHT);
         clique({165, 111});
+        apertar(m->botao("Jogar"));
+        apertar(m->botao("Novo jogador"));
+        apertar(m->botao("Como jogar"));
         tree->steps(30);
-        EXPECT_FALSE(m->_andando) << "no key or click reaches the map";
+        EXPECT_FALSE(m->_andando);
         EXPECT_EQ(m->_indice, 0);
+        EXPECT_EQ(cena(), MapaMundo::CENA_MAPA);
+        EXPECT_EQ(m->find_descendant("ComoJogar"), nullptr);
+        EXPECT_EQ(tree->current_scene(), m);
 
-        h->nao_mostrar_mais = marcar;
-        h->_comecar();
+        if (marcar) apertar(h->nao_mostrar_mais());
+        EXPECT_EQ(h->nao_mostrar_mais()->button_pressed, marcar);
+        apertar(h->comecar());
         tree->step();
         EXPECT_FALSE(tree->paused);
         EXPECT_EQ(m->find_descendant("ModalHistoria"), nullptr);
         EXPECT_EQ(jogo->historia_vista, marcar);
         EXPECT_EQ(fs::exists(pasta / "vapreira.json"), marcar) << "saved only when ticked";
         tecla(SDLK_RIGHT);
-        EXPECT_TRUE(m->_andando);
+        EXPECT_TRUE(m->_andando) << "the map takes keys again";
 
         m = abrir_mapa();
-        EXPECT_EQ(m->find_descendant("ModalHistoria") != nullptr, !marcar) << "shows again next time unless ticked";
-        if (!marcar) dynamic_cast<ModalHistoria*>(m->find_descendant("ModalHistoria"))->_comecar();
         tree->step();
+        auto* de_novo = dynamic_cast<ModalHistoria*>(m->find_descendant("ModalHistoria"));
+        EXPECT_EQ(de_novo != nullptr, !marcar) << "shows again next time unless ticked";
+        if (de_novo) {
+            tecla(SDLK_RETURN);  // "Começar" has the focus
+            tree->step();
+            EXPECT_EQ(m->find_descendant("ModalHistoria"), nullptr);
+        }
     }
 }
 
@@ -369,7 +385,7 @@ TEST_F(MapaTeste, HowToPlayHaltsAWalkUntilFechar) {
     MapaMundo* m = abrir_mapa();
     tecla(SDLK_RIGHT);
     tree->steps(5);
-    m->_abrir_como_jogar();
+    apertar(m->botao("Como jogar"));
     auto* c = dynamic_cast<ComoJogar*>(m->find_descendant("ComoJogar"));
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(tree->paused);
@@ -377,7 +393,12 @@ TEST_F(MapaTeste, HowToPlayHaltsAWalkUntilFechar) {
     tree->steps(60);
     EXPECT_EQ(m->_vezo_pos, parado) << "the walk halts under the overlay";
     EXPECT_TRUE(m->_andando);
-    c->_fechar();
+    EXPECT_TRUE(c->fechar()->has_focus());
+    apertar(m->botao("Como jogar"));
+    int abertos = 0;
+    m->visit([&](motor::Node* n) { abertos += dynamic_cast<ComoJogar*>(n) != nullptr; });
+    EXPECT_EQ(abertos, 1) << "the veil keeps a second one from opening";
+    apertar(c->fechar());
     tree->steps(10);
     EXPECT_FALSE(m->_andando);
     EXPECT_EQ(m->_indice, 1);

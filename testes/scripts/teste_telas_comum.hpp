@@ -16,6 +16,9 @@
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
 #include "motor/platform/files.hpp"
+#include "motor/ui/button.hpp"
+#include "motor/ui/check_box.hpp"
+#include "motor/ui/gui.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/mapa_mundo.hpp"
 
@@ -85,6 +88,12 @@ protected:
         tree->push_input(e);
         e.pressed = false;
         tree->push_input(e);
+    }
+    // A left click on the middle of a control, wherever it lies on screen.
+    void apertar(motor::Control* c) {
+        ASSERT_NE(c, nullptr);
+        tree->server<motor::Gui>().layout(*tree);
+        clique(motor::Gui::screen_transform(c).xform(c->size() * 0.5));
     }
     void concluir(std::initializer_list<const char*> ids) {
         for (const char* id : ids) jogo->marcar_fase_concluida(id);
