@@ -15,7 +15,7 @@ namespace cenas {
 const char* const CENA_INICIAL = "cenas/mapa_mundo";
 
 namespace {
-// Until the world map exists the game opens on an empty scene; Esc leaves.
+// An empty scene for tools and tests; Esc leaves.
 class CenaVazia : public motor::Node2D {
 public:
     void _unhandled_input(const motor::InputEvent& e) override {

@@ -61,6 +61,14 @@ TEST_F(FotosTeste, WorldMapAtPointsOneAndNine) {
     EXPECT_EQ(cor(184, 240), "#f2d959");
     EXPECT_EQ(cor(190, 230), "#1a1024");
 
+    // The longest level line wraps before the banner.
+    concluir({"1-5"});
+    m = abrir_mapa();
+    tecla(SDLK_DOWN);
+    tecla(SDLK_DOWN);
+    ASSERT_EQ(m->_fase, 4);
+    foto("mapa_linha_longa");
+
     tudo_feito();
     m = abrir_mapa();
     ASSERT_EQ(m->_indice, 8);
