@@ -282,6 +282,8 @@ void MapaMundo::_montar_setas() {
         b->set_name(std::string("Seta") + s.texto);
         b->font_size = FONTE_SETA;
         b->custom_minimum_size = TAMANHO_SETA;
+        // Touch-only: an arrow never keeps the focus, so Space still enters.
+        b->focus_mode = FocusMode::None;
         b->pressed.connect(this, std::move(s.acao));
         _setas.push_back(b->handle<motor::Button>());
     }

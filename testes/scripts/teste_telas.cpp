@@ -97,6 +97,9 @@ TEST_F(TelasTeste, TouchArrowsOnlyWithATouchScreen) {
     EXPECT_EQ(m->_indice, 0);
     apertar(m->botao("<"));
     EXPECT_FALSE(m->_andando) << "no walk left of point 1";
+    tecla(SDLK_SPACE);
+    tree->step();
+    EXPECT_EQ(cena(), "cenas/fases/fase_1_1") << "a pressed arrow keeps no focus: Space still enters";
 }
 
 TEST_F(TelasTeste, TheBannerSitsTopRightAndLetsPressesThrough) {
