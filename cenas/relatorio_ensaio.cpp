@@ -2,6 +2,7 @@
 
 #include "motor/core/scene_tree.hpp"
 #include "scripts/jogo.hpp"
+#include "scripts/vezo.hpp"
 
 namespace cenas {
 
@@ -20,6 +21,15 @@ nlohmann::json relatorio_ensaio(motor::SceneTree& tree) {
         j["checkpoint_pos"] = {jogo->checkpoint_pos.x, jogo->checkpoint_pos.y};
         j["total_cristais"] = jogo->total_cristais();
         r["jogo"] = j;
+    }
+    if (const auto* vezo = dynamic_cast<const Vezo*>(tree.first_node_in_group("vezo"))) {
+        motor::Vec2 p = vezo->global_position();
+        r["vezo"] = {{"posicao", {p.x, p.y}},
+                     {"velocidade", {vezo->velocity.x, vezo->velocity.y}},
+                     {"estado", Vezo::nome_estado(vezo->estado)},
+                     {"direcao", vezo->direcao},
+                     {"agua", Vezo::nome_agua(vezo->agua)},
+                     {"tanque", vezo->tanque}};
     }
     return r;
 }
