@@ -5,7 +5,20 @@
 #include <cstdlib>
 
 #include "motor/core/log.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/physics/area.hpp"
+#include "motor/physics/collision_shape.hpp"
+#include "motor/render/camera.hpp"
+#include "motor/render/canvas_layer.hpp"
+#include "motor/render/parallax_layer.hpp"
+#include "motor/render/sprite.hpp"
+#include "motor/render/texture_cache.hpp"
+#include "motor/ui/color_rect.hpp"
+#include "motor/ui/gui.hpp"
+#include "motor/ui/label.hpp"
+#include "scripts/arte.hpp"
 #include "scripts/jogo.hpp"
+#include "scripts/vezo.hpp"
 
 namespace {
 
@@ -171,6 +184,10 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['='] = &ConstrutorFase::_criar_degrau;
         t['X'] = &ConstrutorFase::_criar_macico;
         t['-'] = &ConstrutorFase::_criar_plataforma;
+        // The level run: player start, exit, checkpoint.
+        t['N'] = &ConstrutorFase::_criar_vezo;
+        t['S'] = &ConstrutorFase::_criar_saida;
+        t['K'] = &ConstrutorFase::_criar_checkpoint;
         // Prefabricated pieces of the level scene.
         t['o'] = &ConstrutorFase::_criar_gota;
         t['C'] = &ConstrutorFase::_criar_cristal;
@@ -254,3 +271,210 @@ void ConstrutorFase::_criar_cristal(const Linhas&, int x, int y) {
 void ConstrutorFase::_criar_pombo(const Linhas&, int x, int y) { _por(pombo_cena, centro_da_celula(x, y)); }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
+
+std::unique_ptr<motor::Area> ConstrutorFase::_area_de_gatilho(motor::Vec2 pos, double altura) {
+    auto area = std::make_unique<motor::Area>();
+    area->position = pos;
+    area->collision_layer = 0;
+    area->collision_mask = CAMADA_JOGADOR;
+    area->add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle({LARGURA_GATILHO, altura}),
+                                                            "Forma"));
+    return area;
+}
+
+std::unique_ptr<motor::Sprite> ConstrutorFase::_sprite_base(const std::string& caminho) {
+    return Arte::sprite_base(caminho);
+}
+
+void ConstrutorFase::_criar_vezo(const Linhas&, int x, int y) {
+    motor::Node* peca = _por(vezo_cena, base_da_celula(x, y));
+    if (!peca) return;
+    if (auto* v = dynamic_cast<Vezo*>(peca))
+        vezo = motor::Handle<Vezo>(v);
+    else
+        motor::log_error("ConstrutorFase: the player piece is not a Vezo");
+}
+
+void ConstrutorFase::_criar_saida(const Linhas& linhas, int x, int y) {
+    const motor::Vec2 centro = centro_da_celula(x, y);
+    auto area = _area_de_gatilho(centro, ALTURA_SAIDA);
+    area->set_name("Saida");
+    auto placa = _sprite_base(PLACA_SAIDA);
+    placa->position = linha_do_chao(linhas, x, y) - centro;
+    area->add_child(std::move(placa));
+    area->body_entered.connect(this, [this](motor::Node* corpo) { _on_saida(corpo); });
+    _adicionar(std::move(area));
+}
+
+void ConstrutorFase::_criar_checkpoint(const Linhas& linhas, int x, int y) {
+    const motor::Vec2 centro = centro_da_celula(x, y);
+    auto area = _area_de_gatilho(centro, ALTURA_CHECKPOINT);
+    area->set_name("Checkpoint");
+    auto poste = _sprite_base(CHECKPOINT_APAGADO);
+    poste->position = linha_do_chao(linhas, x, y) - centro;
+    if (sem_checkpoint) poste->hide();
+    const Jogo* jogo = Jogo::instancia();
+    if (jogo && jogo->tem_checkpoint && jogo->checkpoint_pos == centro) Arte::trocar(poste.get(), CHECKPOINT_ACESO);
+    motor::Handle<motor::Sprite> h_poste(area->add_child(std::move(poste)));
+    area->body_entered.connect(this, [this, h_poste, centro](motor::Node* corpo) {
+        // A player who has died stores nothing in the wait before the reload.
+        if (!dynamic_cast<Vezo*>(corpo) || sem_checkpoint || _vezo_morreu) return;
+        Arte::trocar(h_poste.get(), CHECKPOINT_ACESO);
+        if (Jogo* j = Jogo::instancia()) j->definir_checkpoint(centro);
+    });
+    _adicionar(std::move(area));
+}
+
+// --- Start-up -------------------------------------------------------------------------
+
+int ConstrutorFase::_criar_fundo() {
+    int n = 0;
+    for (const std::string& nome : _ordem_do_fundo()) {
+        const Camada* c = camada(nome);
+        if (!c) {
+            motor::log_error("ConstrutorFase: unknown background layer '" + nome + "'");
+            continue;
+        }
+        auto layer = std::make_unique<motor::ParallaxLayer>("Parallax_" + nome);
+        layer->motion_scale = {c->fator, 0.0};
+        layer->repeat_size = {REPETICAO_FUNDO, 0.0};
+        layer->repeat_times = VEZES_FUNDO;
+        layer->z_index = PROFUNDIDADE_FUNDO + n;
+        auto figura = std::make_unique<motor::Sprite>();
+        figura->texture = motor::TextureCache::load("arte/parallax/" + nome + ".png");
+        figura->centered = false;
+        figura->position = {0.0, c->base_y - figura->texture->height()};
+        layer->add_child(std::move(figura));
+        motor::Node* feito = add_child(std::move(layer));
+        // The backdrop comes first even when the level scene already holds
+        // its interface layers.
+        move_child(feito, static_cast<size_t>(n));
+        ++n;
+    }
+    return n;
+}
+
+void ConstrutorFase::_ready() {
+    // The end-of-level message is made of interface controls and may come
+    // from an area's signal in the middle of a physics step; the interface
+    // server must already exist then (making a server while the tree steps
+    // its servers is unsafe).
+    if (tree()) tree()->server<motor::Gui>();
+    auto camada = std::make_unique<motor::TileLayer>();
+    camada->set_name("chao");
+    const int n_fundo = _criar_fundo();
+    camada->tile_set = _criar_tileset();
+    motor::TileLayer* c = add_child(std::move(camada));
+    move_child(c, static_cast<size_t>(n_fundo));
+    chao = motor::Handle<motor::TileLayer>(c);
+    fase_pronta.connect(this, [this](int largura) { _ao_ficar_pronta(largura); });
+    if (Jogo* jogo = Jogo::instancia()) {
+        jogo->espelhado = espelhada;
+        jogo->vidas = Jogo::VIDAS_INICIAIS;
+        if (sem_checkpoint) jogo->limpar_checkpoint();
+    } else {
+        motor::log_error("ConstrutorFase: no Jogo; the level runs without progress");
+    }
+    _construir();
+}
+
+void ConstrutorFase::_ao_ficar_pronta(int largura_px) {
+    Vezo* v = vezo.get();
+    if (!v) {
+        motor::log_error(SEM_INICIO);
+        return;
+    }
+    const Jogo* jogo = Jogo::instancia();
+    if (jogo && jogo->tem_checkpoint && !sem_checkpoint) v->position = jogo->checkpoint_pos;
+    auto camera = std::make_unique<motor::Camera>("Camera");
+    camera->offset = {0.0, CAMERA_ALTURA};
+    camera->position_smoothing_enabled = true;
+    camera->position_smoothing_speed = CAMERA_SUAVIZACAO;
+    camera->limit_left = 0;
+    camera->limit_right = largura_px;
+    camera->limit_bottom = static_cast<int>(altura_mapa_px);
+    v->add_child(std::move(camera))->make_current();
+    v->morreu.connect(this, [this] { _reiniciar(); });
+    visit([this](motor::Node* n) {
+        if (n == this) return;
+        if (auto* chefe = dynamic_cast<Derrotavel*>(n))
+            chefe->derrotado.connect(this, [this] { _chefe_derrotado(TEMPO_CHEFE); });
+    });
+}
+
+// --- Playing ----------------------------------------------------------------------------
+
+void ConstrutorFase::_physics_process(double) {
+    Vezo* v = vezo.get();
+    if (v && v->global_position().y > altura_mapa_px + MARGEM_QUEDA) v->cair_no_vazio();
+}
+
+void ConstrutorFase::_unhandled_input(const motor::InputEvent& evento) {
+    if (!evento.is_action_pressed("ui_cancel")) return;
+    if (tree()) tree()->set_input_as_handled();
+    if (Jogo* jogo = Jogo::instancia()) jogo->limpar_checkpoint();
+    if (tree()) tree()->change_scene(MAPA_MUNDO);
+}
+
+void ConstrutorFase::_reiniciar() {
+    if (_vezo_morreu) return;
+    _vezo_morreu = true;
+    after(
+        TEMPO_REINICIO, [this] { tree()->reload_current_scene(); }, true);
+}
+
+void ConstrutorFase::_on_saida(motor::Node* corpo) {
+    auto* v = dynamic_cast<Vezo*>(corpo);
+    // A player who has died does not finish the level in the wait before the reload.
+    if (!v || _concluida || _vezo_morreu) return;
+    _concluida = true;
+    v->comemorar();
+    Jogo* jogo = Jogo::instancia();
+    if (jogo) {
+        jogo->limpar_checkpoint();
+        if (!desafio_id.empty())
+            jogo->marcar_estrela(desafio_id);
+        else
+            jogo->marcar_fase_concluida(_nome_da_fase());
+        jogo->salvar();
+    }
+    _fase_vencida("Fase " + _nome_da_fase() + " concluída!", TEMPO_SAIDA);
+}
+
+void ConstrutorFase::_chefe_derrotado(double atraso) {
+    if (Jogo* jogo = Jogo::instancia()) {
+        jogo->marcar_fase_concluida(_nome_da_fase());
+        jogo->salvar();
+    }
+    _fase_vencida("Chefe vencido!", atraso);
+}
+
+void ConstrutorFase::_fase_vencida(const std::string& texto, double atraso) {
+    _mostrar_mensagem(texto);
+    voltar_ao_menu(atraso);
+}
+
+void ConstrutorFase::voltar_ao_menu(double atraso) {
+    after(
+        atraso, [this] { tree()->change_scene(_proxima_cena()); }, true);
+}
+
+void ConstrutorFase::_mostrar_mensagem(const std::string& texto) {
+    auto camada = std::make_unique<motor::CanvasLayer>(CAMADA_MENSAGEM);
+    camada->set_name("Mensagem");
+    auto veu = std::make_unique<motor::ColorRect>(COR_VEU);
+    veu->set_name("Veu");
+    veu->set_anchors_full_rect();
+    veu->mouse_filter = motor::Control::MouseFilter::Ignore;
+    camada->add_child(std::move(veu));
+    auto rotulo = std::make_unique<motor::Label>(texto);
+    rotulo->set_name("Texto");
+    rotulo->set_anchors_full_rect();
+    rotulo->horizontal_alignment = motor::HorizontalAlignment::Center;
+    rotulo->vertical_alignment = motor::VerticalAlignment::Center;
+    rotulo->font_size = TAMANHO_MENSAGEM;
+    rotulo->font_color = COR_MENSAGEM;
+    camada->add_child(std::move(rotulo));
+    add_child(std::move(camada));
+    _mensagens.push_back(texto);
+}

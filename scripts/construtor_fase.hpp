@@ -11,6 +11,7 @@
 // The grid is a text of rows, one glyph per 16 px cell; row 0 is the top.
 // What each glyph builds is listed in one place: _legenda() in the .cpp.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,34 @@ public:
     static constexpr int VEZES_FUNDO = 3;
     static constexpr int PROFUNDIDADE_FUNDO = -100;
 
+    // The level run.
+    static constexpr double TEMPO_REINICIO = 0.8;  // death -> reload
+    static constexpr double TEMPO_SAIDA = 2.5;     // exit -> next scene
+    static constexpr double TEMPO_CHEFE = 3.0;     // boss beaten -> next scene
+    static constexpr double CAMERA_ALTURA = -60.0;
+    static constexpr double CAMERA_SUAVIZACAO = 8.0;
+    static constexpr double LARGURA_GATILHO = 16.0;
+    static constexpr double ALTURA_CHECKPOINT = 48.0;
+    static constexpr double ALTURA_SAIDA = 64.0;
+    static constexpr uint32_t CAMADA_JOGADOR = 2;
+    static constexpr int CAMADA_MENSAGEM = 40;
+    static constexpr motor::Color COR_VEU{0.05f, 0.03f, 0.08f, 0.7f};
+    static constexpr motor::Color COR_MENSAGEM{0.949f, 0.875f, 0.659f, 1.0f};
+    static constexpr int TAMANHO_MENSAGEM = 20;
+    static constexpr const char* MAPA_MUNDO = "cenas/mapa_mundo";
+    static constexpr const char* SEM_INICIO = "O mapa não tem um 'N' marcando o início da Vezo.";
+    static constexpr const char* CHECKPOINT_APAGADO = "arte/objetos/checkpoint_apagado.png";
+    static constexpr const char* CHECKPOINT_ACESO = "arte/objetos/checkpoint_aceso.png";
+    static constexpr const char* PLACA_SAIDA = "arte/objetos/saida.png";
+
+    // What the level run needs of a boss: the signal it emits once, as the
+    // last step of its victory. Every node under the level that derives from
+    // this gets it connected when the level is ready.
+    struct Derrotavel {
+        virtual ~Derrotavel() = default;
+        motor::Signal<> derrotado;
+    };
+
     using Linhas = std::vector<std::string>;
     // A prefabricated piece: makes one fresh instance.
     using Cena = std::function<std::unique_ptr<motor::Node>()>;
@@ -111,6 +140,26 @@ public:
 
     // The scan is finished; carries the level width in px.
     motor::Signal<int> fase_pronta;
+
+    // The builder start-up; a configuration calls it as its last step.
+    void _ready() override;
+    // Fall-out.
+    void _physics_process(double dt) override;
+    // Giving up with "ui_cancel".
+    void _unhandled_input(const motor::InputEvent& evento) override;
+
+    // --- The level run -----------------------------------------------------------
+    // Waits `atraso` seconds (also while paused), then opens _proxima_cena().
+    void voltar_ao_menu(double atraso);
+    void _fase_vencida(const std::string& texto, double atraso);
+    // The end-of-level message over the level (canvas layer 40).
+    void _mostrar_mensagem(const std::string& texto);
+    void _ao_ficar_pronta(int largura_px);
+    void _chefe_derrotado(double atraso);
+    void _on_saida(motor::Node* corpo);
+    void _reiniciar();
+    // The messages shown in this level run, in order.
+    const std::vector<std::string>& _mensagens_mostradas() const { return _mensagens; }
 
     // --- The grid: reading and position rules --------------------------------
     // Trims the text (characters of code 32 or less at both ends) and splits
@@ -156,6 +205,14 @@ public:
                               const std::function<void(motor::Node&)>& ajuste = {});
     // Adds a piece to the level node (after every setting made on it).
     motor::Node* _adicionar(std::unique_ptr<motor::Node> peca);
+    // A trigger area 16 px wide and `altura` high centred on `pos`, detecting
+    // the player layer; returned, not added.
+    static std::unique_ptr<motor::Area> _area_de_gatilho(motor::Vec2 pos, double altura);
+    // A bottom-centred picture named "Visual" (Arte::sprite_base).
+    static std::unique_ptr<motor::Sprite> _sprite_base(const std::string& caminho);
+    // The background layers, added as the level node's first children;
+    // returns how many.
+    int _criar_fundo();
 
 protected:
     // One glyph's builder: called with the grid and the cell.
@@ -167,6 +224,10 @@ protected:
     void _criar_degrau(const Linhas& linhas, int x, int y);
     void _criar_macico(const Linhas& linhas, int x, int y);
     void _criar_plataforma(const Linhas& linhas, int x, int y);
+    // The level run's own pieces.
+    void _criar_vezo(const Linhas& linhas, int x, int y);
+    void _criar_saida(const Linhas& linhas, int x, int y);
+    void _criar_checkpoint(const Linhas& linhas, int x, int y);
     // Prefabricated pieces.
     void _criar_gota(const Linhas& linhas, int x, int y);
     void _criar_cristal(const Linhas& linhas, int x, int y);
@@ -176,4 +237,6 @@ protected:
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs
     int _cristais_vistos = 0;                // `C` cells met so far in the scan
+    bool _vezo_morreu = false;               // the player died: the reload is pending
+    std::vector<std::string> _mensagens;
 };
