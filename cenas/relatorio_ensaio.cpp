@@ -1,6 +1,7 @@
 #include "cenas/relatorio_ensaio.hpp"
 
 #include "motor/core/scene_tree.hpp"
+#include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 
@@ -30,6 +31,11 @@ nlohmann::json relatorio_ensaio(motor::SceneTree& tree) {
                      {"direcao", vezo->direcao},
                      {"agua", Vezo::nome_agua(vezo->agua)},
                      {"tanque", vezo->tanque}};
+    }
+    if (const auto* fase = dynamic_cast<const ConstrutorFase*>(tree.current_scene())) {
+        r["fase"] = {{"id", fase->_nome_da_fase()},
+                     {"concluida", fase->_concluida},
+                     {"mensagens", fase->_mensagens_mostradas()}};
     }
     return r;
 }

@@ -1,0 +1,30 @@
+#include "cenas/fases/cena_fase.hpp"
+
+#include "cenas/vezo_cena.hpp"
+#include "motor/core/scenes.hpp"
+#include "scripts/construtor_fase.hpp"
+#include "scripts/vezo.hpp"
+
+namespace cenas {
+
+void dar_pecas(ConstrutorFase& fase) {
+    fase.vezo_cena = []() -> std::unique_ptr<motor::Node> { return vezo_cena(); };
+    // The drop, crystal, pigeon and fountain pieces are set here as each of
+    // them exists; an unset piece builds nothing.
+}
+
+std::unique_ptr<ConstrutorFase> cena_de_fase(std::unique_ptr<ConstrutorFase> fase) {
+    if (!fase) return nullptr;
+    dar_pecas(*fase);
+    // The HUD and the touch controls join the level root here, as children
+    // after the configuration is made (they draw on their own canvas layers;
+    // the builder keeps its backdrop and terrain first).
+    return fase;
+}
+
+void registrar_fase(const std::string& id, CriarConfiguracao criar) {
+    motor::Scenes::add(ConstrutorFase::caminho_da_fase(id),
+                       [criar = std::move(criar)]() -> std::unique_ptr<motor::Node> { return cena_de_fase(criar()); });
+}
+
+}  // namespace cenas
