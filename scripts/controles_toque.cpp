@@ -1,0 +1,177 @@
+#include "scripts/controles_toque.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/app.hpp"
+#include "scripts/jogo.hpp"
+
+namespace {
+std::optional<bool> g_tela_forcada;
+}
+
+ControlesToque::ControlesToque() : motor::Node("ControlesToque") {}
+
+bool ControlesToque::tem_tela_de_toque() {
+    if (g_tela_forcada) return *g_tela_forcada;
+#if defined(__ANDROID__) || defined(VAPREIRA_MOBILE)
+    return true;
+#else
+    return SDL_GetNumTouchDevices() > 0;
+#endif
+}
+
+void ControlesToque::forcar_tela_de_toque(std::optional<bool> valor) { g_tela_forcada = valor; }
+
+motor::Vec2 ControlesToque::posicao_do_botao(int i, motor::Vec2 tela) {
+    const double w = tela.x, h = tela.y;
+    switch (i) {
+        case 0: return {12, h - 150};
+        case 1: return {64, h - 150};
+        case 2: return {38, h - 200};
+        case 3: return {w - 84, h - 176};
+        case 4: return {w - 150, h - 150};
+        case 5: return {w - 80, h - 250};
+        case 6: return {w - 150, h - 226};
+        default: return {};
+    }
+}
+
+motor::Vec2 ControlesToque::_tela() const {
+    return {double(motor::App::LOGICAL_W), double(motor::App::LOGICAL_H)};
+}
+
+bool ControlesToque::_segurando(const std::string& acao) const {
+    return std::find(_acoes_ativas.begin(), _acoes_ativas.end(), acao) != _acoes_ativas.end();
+}
+
+void ControlesToque::_pressionar(const std::string& acao) {
+    if (_segurando(acao) || !tree()) return;
+    _acoes_ativas.push_back(acao);
+    tree()->input().action_press(acao, 1.0);
+}
+
+void ControlesToque::_soltar(const std::string& acao) {
+    auto it = std::find(_acoes_ativas.begin(), _acoes_ativas.end(), acao);
+    if (it == _acoes_ativas.end()) return;
+    _acoes_ativas.erase(it);
+    if (tree()) tree()->input().action_release(acao);
+}
+
+void ControlesToque::_pulso(const std::string& acao) {
+    if (!tree()) return;
+    tree()->input().action_press(acao, 1.0);
+    _pulsos.push_back(acao);
+}
+
+void ControlesToque::_soltar_pulsos() {
+    for (const std::string& acao : _pulsos)
+        // A drawn button may hold the same action: then it stays down.
+        if (!_segurando(acao) && tree()) tree()->input().action_release(acao);
+    _pulsos.clear();
+}
+
+void ControlesToque::_process(double /*dt*/) { _soltar_pulsos(); }
+
+void ControlesToque::tocar(int dedo, motor::Vec2 pos) {
+    Jogo* jogo = Jogo::instancia();
+    const bool uma_mao = jogo && jogo->modo_uma_mao;
+    const double meio = _tela().x / 2.0;
+    if (uma_mao) {
+        // No stick in one-hand mode: the player walks by herself.
+        if (_dedo_acao != -1) return;
+        _dedo_acao = dedo;
+        _origem_acao = pos;
+        _vapor_disparado = false;
+        _pressionar("pular");
+        return;
+    }
+    if (pos.x < meio && _dedo_direcional == -1) {
+        _dedo_direcional = dedo;
+        _origem_direcional = pos;
+    } else if (pos.x >= meio && _dedo_acao == -1) {
+        _dedo_acao = dedo;
+        _origem_acao = pos;
+        _vapor_disparado = false;
+        _pressionar("pular");
+    }
+}
+
+void ControlesToque::arrastar(int dedo, motor::Vec2 pos) {
+    if (dedo == _dedo_direcional) {
+        motor::Vec2 d = pos - _origem_direcional;
+        if (d.x > ZONA_MORTA) {
+            _pressionar("mover_direita");
+            _soltar("mover_esquerda");
+        } else if (d.x < -ZONA_MORTA) {
+            _pressionar("mover_esquerda");
+            _soltar("mover_direita");
+        } else {
+            _soltar("mover_esquerda");
+            _soltar("mover_direita");
+        }
+        if (d.y > ZONA_AGACHAR)
+            _pressionar("agachar");
+        else
+            _soltar("agachar");
+    } else if (dedo == _dedo_acao) {
+        if (!_vapor_disparado && pos.y - _origem_acao.y < -SWIPE_VAPOR) {
+            _vapor_disparado = true;
+            _pulso("vapor");
+        }
+    }
+}
+
+void ControlesToque::soltar_dedo(int dedo) {
+    if (dedo == _dedo_direcional) {
+        _dedo_direcional = -1;
+        _soltar("mover_esquerda");
+        _soltar("mover_direita");
+        _soltar("agachar");
+    } else if (dedo == _dedo_acao) {
+        _dedo_acao = -1;
+        _soltar("pular");
+    }
+}
+
+void ControlesToque::alternar_corrida() {
+    _corrida = !_corrida;
+    if (_corrida)
+        _pressionar("correr");
+    else
+        _soltar("correr");
+}
+
+void ControlesToque::perder_foco() {
+    std::vector<std::string> todas = _acoes_ativas;
+    for (const std::string& acao : todas) _soltar(acao);
+    _soltar_pulsos();
+    _dedo_direcional = -1;
+    _dedo_acao = -1;
+    // Running was released with its action: the lit button would lie.
+    _corrida = false;
+}
+
+void ControlesToque::_unhandled_input(const motor::InputEvent& e) {
+    using T = motor::InputEvent::Type;
+    if (e.type == T::ScreenTouch) {
+        if (e.pressed)
+            tocar(e.index, e.position);
+        else
+            soltar_dedo(e.index);
+    } else if (e.type == T::ScreenDrag) {
+        arrastar(e.index, e.position);
+    }
+}
+
+void ControlesToque::_notification(int what) {
+    if (what == motor::NOTIFICATION_APPLICATION_FOCUS_OUT) perder_foco();
+}
+
+void ControlesToque::_exit_tree() {
+    // A level that reloads while a finger is down must not leave the new
+    // level walking: what this layer held goes with it.
+    perder_foco();
+}

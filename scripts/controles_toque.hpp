@@ -1,0 +1,91 @@
+#pragma once
+// ControlesToque: the on-screen touch controls of a level. They turn screen
+// touches into presses and releases of the named input actions, which the
+// player and the level pieces poll; they raise no input events.
+//
+// Two means work side by side over one shared list of held actions:
+// - the gesture layer, always on: the left half of the screen is a stick
+//   (drag sideways to walk, down to crouch), the right half jumps while the
+//   finger is down and a swipe upward fires one steam pulse;
+// - on touch devices only, seven drawn round buttons. They take their own
+//   touches, so a tap on a button never starts a gesture finger as well.
+//
+// The level scenes place this layer (see cenas::adicionar_interface_da_fase).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "motor/core/math.hpp"
+#include "motor/core/node.hpp"
+
+class ControlesToque : public motor::Node {
+public:
+    // Horizontal drag of the stick finger before it steers.
+    static constexpr double ZONA_MORTA = 12.0;
+    // Downward drag of the stick finger that crouches.
+    static constexpr double ZONA_AGACHAR = 28.0;
+    // Upward drag of the action finger that fires a steam pulse.
+    static constexpr double SWIPE_VAPOR = 40.0;
+
+    // One drawn button: its action, the symbol drawn on it, its diameter.
+    struct Botao {
+        const char* acao;
+        const char* simbolo;
+        int diametro;
+    };
+    static constexpr Botao BOTOES[] = {
+        {"mover_esquerda", "esquerda", 46}, {"mover_direita", "direita", 46}, {"agachar", "baixo", 40},
+        {"pular", "cima", 58},              {"vapor", "vapor", 46},           {"correr", "correr", 46},
+        {"pipoca", "pipoca", 46},
+    };
+
+    ControlesToque();
+
+    // Whether the device has a touch screen (or the build is for a mobile
+    // platform). Tests force the answer with forcar_tela_de_toque.
+    static bool tem_tela_de_toque();
+    static void forcar_tela_de_toque(std::optional<bool> valor);
+
+    // The top-left corner of button i of BOTOES on a visible screen of size tela.
+    static motor::Vec2 posicao_do_botao(int i, motor::Vec2 tela);
+
+    // The gesture layer's entry points (the input events arrive through
+    // _unhandled_input; tests may call these directly too).
+    void tocar(int dedo, motor::Vec2 pos);
+    void soltar_dedo(int dedo);
+    void arrastar(int dedo, motor::Vec2 pos);
+    // The application lost the input focus: every held action is released,
+    // both fingers forgotten and the run toggle switched off.
+    void perder_foco();
+    // The run button was pressed.
+    void alternar_corrida();
+
+    // What this layer holds pressed, in the order it pressed it.
+    const std::vector<std::string>& acoes_ativas() const { return _acoes_ativas; }
+    bool correndo() const { return _corrida; }
+    int dedo_direcional() const { return _dedo_direcional; }
+    int dedo_acao() const { return _dedo_acao; }
+
+    void _process(double dt) override;
+    void _unhandled_input(const motor::InputEvent& e) override;
+    void _notification(int what) override;
+    void _exit_tree() override;
+
+private:
+    void _pressionar(const std::string& acao);
+    void _soltar(const std::string& acao);
+    void _pulso(const std::string& acao);
+    void _soltar_pulsos();
+    bool _segurando(const std::string& acao) const;
+    motor::Vec2 _tela() const;
+
+    int _dedo_direcional = -1;
+    motor::Vec2 _origem_direcional;
+    int _dedo_acao = -1;
+    motor::Vec2 _origem_acao;
+    bool _vapor_disparado = false;
+    std::vector<std::string> _acoes_ativas;
+    // Pulses pressed since the last frame; released at the next frame.
+    std::vector<std::string> _pulsos;
+    bool _corrida = false;
+};

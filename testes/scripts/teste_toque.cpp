@@ -1,0 +1,203 @@
+// The touch controls: gestures and the shared list of held actions, fed with
+// synthetic touch events through the scene tree.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cenas/acoes_entrada.hpp"
+#include "motor/core/node2d.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/files.hpp"
+#include "scripts/controles_toque.hpp"
+#include "scripts/jogo.hpp"
+
+namespace {
+
+using motor::InputEvent;
+using motor::Vec2;
+
+const std::vector<std::string> ACOES = {"mover_esquerda", "mover_direita", "agachar", "pular",
+                                        "vapor",          "correr",        "pipoca"};
+
+// Counts the "vapor" edges a physics step sees, as the player's step does.
+class SondaFisica : public motor::Node {
+public:
+    int vapores = 0;
+    void _physics_process(double) override {
+        if (tree()->input().is_action_just_pressed("vapor")) ++vapores;
+    }
+};
+
+class ToqueTeste : public testing::Test {
+protected:
+    void SetUp() override {
+        motor::set_user_data_dir("/nao/existe/vapreira_toque/");
+        cenas::registrar_acoes(tree.input());
+        jogo = static_cast<Jogo*>(tree.add_autoload(std::make_unique<Jogo>()));
+        auto raiz = std::make_unique<motor::Node2D>();
+        cena = raiz.get();
+        tree.set_current_scene(std::move(raiz));
+        sonda = cena->add_child(std::make_unique<SondaFisica>());
+        toque = cena->add_child(std::make_unique<ControlesToque>());
+    }
+    void TearDown() override { motor::set_user_data_dir(""); }
+
+    void tocar(int dedo, Vec2 p, bool baixo = true) {
+        InputEvent e;
+        e.type = InputEvent::Type::ScreenTouch;
+        e.pressed = baixo;
+        e.index = dedo;
+        e.position = p;
+        tree.push_input(e);
+    }
+    void arrastar(int dedo, Vec2 p) {
+        InputEvent e;
+        e.type = InputEvent::Type::ScreenDrag;
+        e.index = dedo;
+        e.position = p;
+        tree.push_input(e);
+    }
+    std::set<std::string> pressionadas() {
+        std::set<std::string> s;
+        for (auto& a : ACOES)
+            if (tree.input().is_action_pressed(a)) s.insert(a);
+        return s;
+    }
+
+    motor::SceneTree tree;
+    Jogo* jogo = nullptr;
+    motor::Node* cena = nullptr;
+    SondaFisica* sonda = nullptr;
+    ControlesToque* toque = nullptr;
+};
+
+// One step of a case: a touch, a drag, a lift, a focus loss, the run
+// toggle, or a check of what is held at that point.
+struct Passo {
+    enum Tipo { Toca, Arrasta, Solta, PerdeFoco, Corrida, Confere } tipo;
+    int dedo = 0;
+    Vec2 pos;
+    std::set<std::string> esperado;
+};
+Passo toca(int d, double x, double y) { return {Passo::Toca, d, {x, y}, {}}; }
+Passo arrasta(int d, double x, double y) { return {Passo::Arrasta, d, {x, y}, {}}; }
+Passo solta(int d) { return {Passo::Solta, d, {}, {}}; }
+Passo foco() { return {Passo::PerdeFoco, 0, {}, {}}; }
+Passo corrida() { return {Passo::Corrida, 0, {}, {}}; }
+Passo confere(std::set<std::string> s) { return {Passo::Confere, 0, {}, std::move(s)}; }
+
+struct Caso {
+    const char* nome;
+    bool uma_mao;
+    std::vector<Passo> passos;
+};
+
+TEST_F(ToqueTeste, GesturesHoldTheRightActions) {
+    const Caso casos[] = {
+        {"stick: 10 px nothing, 13 px right, back to -20 swaps", false,
+         {toca(0, 100, 200), confere({}), arrasta(0, 110, 200), confere({}), arrasta(0, 113, 200),
+          confere({"mover_direita"}), arrasta(0, 80, 200), confere({"mover_esquerda"}), arrasta(0, 105, 200),
+          confere({}), solta(0), confere({})}},
+        {"stick: 30 down and 20 right crouch and walk together", false,
+         {toca(0, 100, 200), arrasta(0, 120, 230), confere({"mover_direita", "agachar"}), arrasta(0, 120, 228),
+          confere({"mover_direita"}), arrasta(0, 120, 240), solta(0), confere({})}},
+        {"a second left finger is ignored, also after the first one lifts", false,
+         {toca(0, 100, 200), toca(1, 50, 200), arrasta(1, 20, 200), confere({}), solta(0), arrasta(1, 10, 200),
+          confere({}), solta(1), confere({})}},
+        {"action finger holds jump until it lifts", false,
+         {toca(3, 300, 200), confere({"pular"}), arrasta(3, 250, 175), confere({"pular"}), solta(3), confere({})}},
+        {"the middle of the screen belongs to the action half", false, {toca(0, 240, 100), confere({"pular"})}},
+        {"a second right finger is ignored", false,
+         {toca(0, 300, 200), toca(1, 400, 200), solta(1), confere({"pular"}), solta(0), confere({})}},
+        {"stick and action fingers together", false,
+         {toca(0, 100, 200), toca(1, 300, 200), arrasta(0, 80, 200), confere({"mover_esquerda", "pular"}),
+          solta(1), confere({"mover_esquerda"}), solta(0), confere({})}},
+        {"one-hand mode: a left touch jumps, no stick", true,
+         {toca(0, 100, 200), confere({"pular"}), arrasta(0, 140, 240), confere({"pular"}), toca(1, 300, 200),
+          solta(1), confere({"pular"}), solta(0), confere({})}},
+        {"run toggle on and off", false, {corrida(), confere({"correr"}), corrida(), confere({})}},
+        {"focus loss releases every held action, running too", false,
+         {toca(0, 100, 200), arrasta(0, 130, 240), toca(1, 300, 200), corrida(),
+          confere({"mover_direita", "agachar", "pular", "correr"}), foco(), confere({}),
+          // both fingers are forgotten: their later moves and lifts do nothing
+          arrasta(0, 60, 200), solta(1), confere({}),
+          // and a new touch works again
+          toca(2, 300, 100), confere({"pular"}), solta(2)}},
+        {"unknown fingers change nothing", false, {solta(7), arrasta(7, 400, 0), confere({})}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        jogo->modo_uma_mao = c.uma_mao;
+        int n = 0;
+        for (const Passo& p : c.passos) {
+            ++n;
+            switch (p.tipo) {
+                case Passo::Toca: tocar(p.dedo, p.pos); break;
+                case Passo::Arrasta: arrastar(p.dedo, p.pos); break;
+                case Passo::Solta: tocar(p.dedo, {}, false); break;
+                case Passo::PerdeFoco: tree.notify(motor::NOTIFICATION_APPLICATION_FOCUS_OUT); break;
+                case Passo::Corrida: toque->alternar_corrida(); break;
+                case Passo::Confere: {
+                    EXPECT_EQ(pressionadas(), p.esperado) << "at step " << n;
+                    std::set<std::string> seguradas(toque->acoes_ativas().begin(), toque->acoes_ativas().end());
+                    EXPECT_EQ(seguradas, p.esperado) << "held list at step " << n;
+                    EXPECT_EQ(seguradas.size(), toque->acoes_ativas().size()) << "each action held once";
+                    break;
+                }
+            }
+        }
+        // Leave nothing behind for the next case.
+        toque->perder_foco();
+        tree.step();
+        ASSERT_TRUE(pressionadas().empty());
+    }
+}
+
+TEST_F(ToqueTeste, SwipeGivesOneSteamPulseSeenByOnePhysicsStep) {
+    tocar(0, {300, 200});
+    EXPECT_TRUE(tree.input().is_action_pressed("pular"));
+    arrastar(0, {300, 170});  // 30 px up: not yet
+    tree.step();
+    EXPECT_EQ(sonda->vapores, 0);
+    arrastar(0, {300, 155});  // 45 px: the pulse
+    arrastar(0, {300, 140});  // 60 px: still the same touch
+    tree.step();
+    EXPECT_EQ(sonda->vapores, 1);
+    EXPECT_FALSE(tree.input().is_action_pressed("vapor")) << "released after one frame";
+    arrastar(0, {300, 100});
+    tree.steps(5);
+    EXPECT_EQ(sonda->vapores, 1) << "one pulse per touch";
+    EXPECT_TRUE(tree.input().is_action_pressed("pular"));
+    EXPECT_EQ(toque->acoes_ativas(), std::vector<std::string>{"pular"}) << "a pulse is not held";
+    tocar(0, {}, false);
+    EXPECT_FALSE(tree.input().is_action_pressed("pular"));
+    // A new touch may fire again.
+    tocar(1, {300, 200});
+    arrastar(1, {300, 150});
+    tree.step();
+    EXPECT_EQ(sonda->vapores, 2);
+}
+
+TEST_F(ToqueTeste, PulseBetweenTwoPhysicsStepsIsStillSeenOnce) {
+    // A frame without a physics step releases the pulse before any step ran.
+    tocar(0, {300, 200});
+    arrastar(0, {300, 100});
+    tree.frame(1.0 / 240.0);
+    EXPECT_FALSE(tree.input().is_action_pressed("vapor"));
+    tree.physics_step();
+    tree.physics_step();
+    EXPECT_EQ(sonda->vapores, 1);
+}
+
+TEST_F(ToqueTeste, LeavingTheTreeReleasesWhatItHeld) {
+    tocar(0, {100, 200});
+    arrastar(0, {150, 200});
+    ASSERT_TRUE(tree.input().is_action_pressed("mover_direita"));
+    tree.set_current_scene(std::make_unique<motor::Node2D>());  // a level reload
+    EXPECT_FALSE(tree.input().is_action_pressed("mover_direita"));
+}
+
+}  // namespace
