@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/app.hpp"
@@ -37,6 +38,38 @@ motor::Vec2 ControlesToque::posicao_do_botao(int i, motor::Vec2 tela) {
         case 6: return {w - 150, h - 226};
         default: return {};
     }
+}
+
+namespace {
+// Whether (px, py), measured from the centre, lies inside the symbol's shape
+// at scale k.
+bool dentro_do_simbolo(const std::string& simbolo, double px, double py, double k) {
+    if (simbolo == "esquerda") return px >= -7 * k && px <= 6 * k && std::abs(py) <= (px + 7 * k) * 0.6;
+    if (simbolo == "direita") return px >= -6 * k && px <= 7 * k && std::abs(py) <= (7 * k - px) * 0.6;
+    if (simbolo == "baixo") return py >= -6 * k && py <= 7 * k && std::abs(px) <= (7 * k - py) * 0.6;
+    if (simbolo == "cima") return py >= -7 * k && py <= 6 * k && std::abs(px) <= (py + 7 * k) * 0.6;
+    if (simbolo == "vapor") return px * px + py * py <= (5 * k) * (5 * k);
+    if (simbolo == "pipoca") return std::abs(px) <= 4.5 * k && std::abs(py) <= 4.5 * k;
+    if (simbolo == "correr")
+        return (px >= -8 * k && px <= -1 * k && std::abs(py) <= (-1 * k - px) * 0.6 + 1) ||
+               (px >= 0 && px <= 7 * k && std::abs(py) <= (7 * k - px) * 0.6 + 1);
+    return false;
+}
+}  // namespace
+
+motor::Color ControlesToque::cor_do_botao(int d, const std::string& simbolo, bool pressionado, int x, int y) {
+    const double c = d / 2.0;
+    const double r = c - 1.0;
+    const motor::Color fundo = pressionado ? motor::Color(0.95f, 0.85f, 0.35f, 0.55f)
+                                           : motor::Color(0.1f, 0.07f, 0.14f, 0.35f);
+    const motor::Color anel(0.95f, 0.85f, 0.35f, 0.6f);
+    const motor::Color traco = pressionado ? motor::Color(0.1f, 0.07f, 0.14f, 0.9f)
+                                           : motor::Color(1.0f, 1.0f, 1.0f, 0.85f);
+    motor::Color cor(0, 0, 0, 0);
+    const double dist = std::hypot(x + 0.5 - c, y + 0.5 - c);
+    if (dist <= r) cor = dist >= r - 1.0 ? anel : fundo;
+    if (dentro_do_simbolo(simbolo, x - c, y - c, d / 40.0)) cor = traco;
+    return cor;
 }
 
 motor::Vec2 ControlesToque::_tela() const {

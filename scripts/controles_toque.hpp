@@ -49,6 +49,10 @@ public:
     // The top-left corner of button i of BOTOES on a visible screen of size tela.
     static motor::Vec2 posicao_do_botao(int i, motor::Vec2 tela);
 
+    // The colour of pixel (x, y) of a button picture of diameter d with this
+    // symbol, pressed or not (transparent outside the disc).
+    static motor::Color cor_do_botao(int d, const std::string& simbolo, bool pressionado, int x, int y);
+
     // The gesture layer's entry points (the input events arrive through
     // _unhandled_input; tests may call these directly too).
     void tocar(int dedo, motor::Vec2 pos);

@@ -201,3 +201,51 @@ TEST_F(ToqueTeste, LeavingTheTreeReleasesWhatItHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BotaoDeToque, PicturePixels) {
+    const motor::Color nada(0, 0, 0, 0);
+    const motor::Color fundo(0.1f, 0.07f, 0.14f, 0.35f), fundo_aceso(0.95f, 0.85f, 0.35f, 0.55f);
+    const motor::Color anel(0.95f, 0.85f, 0.35f, 0.6f);
+    const motor::Color traco(1, 1, 1, 0.85f), traco_aceso(0.1f, 0.07f, 0.14f, 0.9f);
+    struct Caso {
+        int d;
+        const char* simbolo;
+        bool aceso;
+        int x, y;
+        motor::Color cor;
+    } casos[] = {
+        {46, "vapor", false, 0, 0, nada},           // corner outside the disc
+        {46, "vapor", false, 23, 1, anel},          // top of the ring
+        {46, "vapor", false, 23, 10, fundo},        // between ring and symbol
+        {46, "vapor", true, 23, 10, fundo_aceso},   // the pressed look
+        {46, "vapor", false, 23, 23, traco},        // the symbol's middle
+        {46, "vapor", true, 23, 23, traco_aceso},
+        {46, "vapor", false, 23, 28, traco},        // 5k = 5.75 below the centre
+        {46, "vapor", false, 23, 29, fundo},
+        {46, "esquerda", false, 15, 23, traco},     // the tip, at px = -7k
+        {46, "esquerda", false, 15, 22, fundo},
+        {46, "esquerda", false, 29, 31, traco},     // the base: |py| <= 8.43
+        {46, "esquerda", false, 29, 32, fundo},
+        {46, "direita", false, 31, 23, traco},      // tip on the right
+        {46, "direita", false, 16, 23, fundo},      // left of the base
+        {40, "baixo", false, 20, 27, traco},        // tip below
+        {40, "baixo", false, 20, 13, fundo},        // above the base (py = -7)
+        {58, "cima", false, 29, 19, traco},         // tip above: py = -10 >= -7k = -10.15
+        {58, "cima", false, 29, 18, fundo},
+        {46, "pipoca", false, 28, 28, traco},       // corner of the square: 5 <= 5.175
+        {46, "pipoca", false, 29, 23, fundo},
+        {40, "correr", false, 19, 21, traco},       // the unscaled +1 at the first tip
+        {40, "correr", false, 19, 22, fundo},
+        {40, "correr", false, 12, 25, traco},       // first triangle's base
+        {40, "correr", false, 20, 25, traco},       // second triangle's base: |py| <= 5.2
+        {40, "correr", false, 20, 26, fundo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.simbolo) + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(ControlesToque::cor_do_botao(c.d, c.simbolo, c.aceso, c.x, c.y), c.cor);
+    }
+}
+
+}  // namespace
