@@ -13,7 +13,7 @@ namespace {
 std::optional<bool> g_tela_forcada;
 }
 
-ControlesToque::ControlesToque() : motor::Node("ControlesToque") {}
+ControlesToque::ControlesToque(int camada) : motor::CanvasLayer(camada) { set_name("ControlesToque"); }
 
 bool ControlesToque::tem_tela_de_toque() {
     if (g_tela_forcada) return *g_tela_forcada;

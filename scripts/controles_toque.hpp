@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "motor/core/math.hpp"
-#include "motor/core/node.hpp"
+#include "motor/render/canvas_layer.hpp"
 
-class ControlesToque : public motor::Node {
+class ControlesToque : public motor::CanvasLayer {
 public:
     // Horizontal drag of the stick finger before it steers.
     static constexpr double ZONA_MORTA = 12.0;
@@ -39,7 +39,7 @@ public:
         {"pipoca", "pipoca", 46},
     };
 
-    ControlesToque();
+    explicit ControlesToque(int camada = 1);
 
     // Whether the device has a touch screen (or the build is for a mobile
     // platform). Tests force the answer with forcar_tela_de_toque.
