@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/app.hpp"
+#include "motor/render/image.hpp"
+#include "motor/render/sprite.hpp"
+#include "motor/render/texture.hpp"
+#include "motor/ui/touch_screen_button.hpp"
 #include "scripts/jogo.hpp"
 
 namespace {
@@ -70,6 +75,92 @@ motor::Color ControlesToque::cor_do_botao(int d, const std::string& simbolo, boo
     if (dist <= r) cor = dist >= r - 1.0 ? anel : fundo;
     if (dentro_do_simbolo(simbolo, x - c, y - c, d / 40.0)) cor = traco;
     return cor;
+}
+
+motor::Image ControlesToque::imagem_do_botao(int d, const std::string& simbolo, bool pressionado) {
+    motor::Image img(d, d);
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) img.set_pixel(x, y, cor_do_botao(d, simbolo, pressionado, x, y));
+    return img;
+}
+
+void ControlesToque::_ready() {
+    if (tem_tela_de_toque()) _criar_botoes();
+}
+
+void ControlesToque::_criar_botoes() {
+    constexpr int N = static_cast<int>(std::size(BOTOES));
+    for (int i = 0; i < N; ++i) {
+        const Botao& b = BOTOES[i];
+        _Botao novo;
+        novo.normal = motor::Texture::from_image(imagem_do_botao(b.diametro, b.simbolo, false));
+        novo.acesa = motor::Texture::from_image(imagem_do_botao(b.diametro, b.simbolo, true));
+        auto botao = std::make_unique<motor::TouchScreenButton>();
+        botao->set_name(std::string("Botao_") + b.simbolo);
+        botao->custom_minimum_size = {double(b.diametro), double(b.diametro)};
+        botao->set_size(botao->custom_minimum_size);
+        auto figura = std::make_unique<motor::Sprite>("Figura");
+        figura->centered = false;
+        figura->texture = novo.normal;
+        novo.figura = botao->add_child(std::move(figura));
+        botao->pressed.connect(this, [this, i] { _ao_apertar_botao(i); });
+        botao->released.connect(this, [this, i] { _ao_soltar_botao(i); });
+        novo.botao = add_child(std::move(botao));
+        _botoes.push_back(novo);
+    }
+    _colocar_botoes();
+}
+
+void ControlesToque::_colocar_botoes() {
+    // The logical screen keeps its size whatever the window does, so the
+    // buttons are placed once.
+    for (size_t i = 0; i < _botoes.size(); ++i)
+        if (auto* b = _botoes[i].botao.get()) b->position = posicao_do_botao(int(i), _tela());
+}
+
+int ControlesToque::_indice_da_corrida() const {
+    for (int i = 0; i < static_cast<int>(std::size(BOTOES)); ++i)
+        if (std::string(BOTOES[i].acao) == "correr") return i;
+    return -1;
+}
+
+void ControlesToque::_ao_apertar_botao(int i) {
+    if (i == _indice_da_corrida())
+        alternar_corrida();
+    else
+        _pressionar(BOTOES[i].acao);
+    _mostrar_botao(i);
+}
+
+void ControlesToque::_ao_soltar_botao(int i) {
+    if (i != _indice_da_corrida()) _soltar(BOTOES[i].acao);
+    _mostrar_botao(i);
+}
+
+void ControlesToque::_mostrar_botao(int i) {
+    if (i < 0 || i >= int(_botoes.size())) return;
+    _Botao& b = _botoes[size_t(i)];
+    auto* botao = b.botao.get();
+    auto* figura = b.figura.get();
+    if (!botao || !figura) return;
+    // The run button stays lit while running is on.
+    const bool acesa = botao->is_pressed() || (i == _indice_da_corrida() && _corrida);
+    figura->texture = acesa ? b.acesa : b.normal;
+}
+
+motor::TouchScreenButton* ControlesToque::botao(int i) const {
+    return i >= 0 && i < int(_botoes.size()) ? _botoes[size_t(i)].botao.get() : nullptr;
+}
+
+std::shared_ptr<motor::Texture> ControlesToque::imagem_mostrada(int i) const {
+    if (i < 0 || i >= int(_botoes.size())) return nullptr;
+    auto* f = _botoes[size_t(i)].figura.get();
+    return f ? f->texture : nullptr;
+}
+
+std::shared_ptr<motor::Texture> ControlesToque::imagem(int i, bool acesa) const {
+    if (i < 0 || i >= int(_botoes.size())) return nullptr;
+    return acesa ? _botoes[size_t(i)].acesa : _botoes[size_t(i)].normal;
 }
 
 motor::Vec2 ControlesToque::_tela() const {
@@ -175,6 +266,7 @@ void ControlesToque::alternar_corrida() {
         _pressionar("correr");
     else
         _soltar("correr");
+    _mostrar_botao(_indice_da_corrida());
 }
 
 void ControlesToque::perder_foco() {
@@ -185,6 +277,7 @@ void ControlesToque::perder_foco() {
     _dedo_acao = -1;
     // Running was released with its action: the lit button would lie.
     _corrida = false;
+    for (size_t i = 0; i < _botoes.size(); ++i) _mostrar_botao(int(i));
 }
 
 void ControlesToque::_unhandled_input(const motor::InputEvent& e) {

@@ -11,12 +11,21 @@
 //   touches, so a tap on a button never starts a gesture finger as well.
 //
 // The level scenes place this layer (see cenas::adicionar_interface_da_fase).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "motor/core/handle.hpp"
 #include "motor/core/math.hpp"
 #include "motor/render/canvas_layer.hpp"
+
+namespace motor {
+class Image;
+class Sprite;
+class Texture;
+class TouchScreenButton;
+}  // namespace motor
 
 class ControlesToque : public motor::CanvasLayer {
 public:
@@ -52,6 +61,8 @@ public:
     // The colour of pixel (x, y) of a button picture of diameter d with this
     // symbol, pressed or not (transparent outside the disc).
     static motor::Color cor_do_botao(int d, const std::string& simbolo, bool pressionado, int x, int y);
+    // The whole d x d picture.
+    static motor::Image imagem_do_botao(int d, const std::string& simbolo, bool pressionado);
 
     // The gesture layer's entry points (the input events arrive through
     // _unhandled_input; tests may call these directly too).
@@ -69,6 +80,14 @@ public:
     bool correndo() const { return _corrida; }
     int dedo_direcional() const { return _dedo_direcional; }
     int dedo_acao() const { return _dedo_acao; }
+    // The drawn button of BOTOES[i] (null without a touch screen), and the
+    // picture it shows now.
+    motor::TouchScreenButton* botao(int i) const;
+    std::shared_ptr<motor::Texture> imagem_mostrada(int i) const;
+    // The picture of BOTOES[i] in the pressed (lit) or normal look.
+    std::shared_ptr<motor::Texture> imagem(int i, bool acesa) const;
+
+    void _ready() override;
 
     void _process(double dt) override;
     void _unhandled_input(const motor::InputEvent& e) override;
@@ -82,6 +101,19 @@ private:
     void _soltar_pulsos();
     bool _segurando(const std::string& acao) const;
     motor::Vec2 _tela() const;
+    void _criar_botoes();
+    void _colocar_botoes();
+    void _ao_apertar_botao(int i);
+    void _ao_soltar_botao(int i);
+    void _mostrar_botao(int i);
+    int _indice_da_corrida() const;
+
+    struct _Botao {
+        motor::Handle<motor::TouchScreenButton> botao;
+        motor::Handle<motor::Sprite> figura;
+        std::shared_ptr<motor::Texture> normal, acesa;
+    };
+    std::vector<_Botao> _botoes;
 
     int _dedo_direcional = -1;
     motor::Vec2 _origem_direcional;

@@ -11,6 +11,8 @@
 #include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
+#include "motor/render/texture.hpp"
+#include "motor/ui/touch_screen_button.hpp"
 #include "scripts/controles_toque.hpp"
 #include "scripts/jogo.hpp"
 
@@ -41,9 +43,13 @@ protected:
         cena = raiz.get();
         tree.set_current_scene(std::move(raiz));
         sonda = cena->add_child(std::make_unique<SondaFisica>());
-        toque = cena->add_child(std::make_unique<ControlesToque>());
+        ControlesToque::forcar_tela_de_toque(com_tela);
+        toque = cena->add_child(std::make_unique<ControlesToque>(35));
     }
-    void TearDown() override { motor::set_user_data_dir(""); }
+    void TearDown() override {
+        ControlesToque::forcar_tela_de_toque(std::nullopt);
+        motor::set_user_data_dir("");
+    }
 
     void tocar(int dedo, Vec2 p, bool baixo = true) {
         InputEvent e;
@@ -67,6 +73,7 @@ protected:
         return s;
     }
 
+    bool com_tela = false;
     motor::SceneTree tree;
     Jogo* jogo = nullptr;
     motor::Node* cena = nullptr;
@@ -190,6 +197,111 @@ TEST_F(ToqueTeste, PulseBetweenTwoPhysicsStepsIsStillSeenOnce) {
     tree.physics_step();
     tree.physics_step();
     EXPECT_EQ(sonda->vapores, 1);
+}
+
+TEST_F(ToqueTeste, NoDrawnButtonsWithoutATouchScreen) {
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(toque->botao(i), nullptr);
+    EXPECT_EQ(toque->child_count(), 0u);
+}
+
+// The same layer on a touch device: the seven drawn buttons.
+class BotoesTeste : public ToqueTeste {
+protected:
+    BotoesTeste() { com_tela = true; }
+    static constexpr int PULAR = 3, CORRER = 5;
+    Vec2 centro(int i) {
+        return ControlesToque::posicao_do_botao(i, {480, 270}) + Vec2{1, 1} * (ControlesToque::BOTOES[i].diametro / 2.0);
+    }
+    bool aceso(int i) { return toque->imagem_mostrada(i) == toque->imagem(i, true); }
+};
+
+TEST_F(BotoesTeste, SevenButtonsByTheTable) {
+    const Vec2 cantos[] = {{12, 120}, {64, 120}, {38, 70}, {396, 94}, {330, 120}, {400, 20}, {330, 44}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(ControlesToque::BOTOES[i].simbolo);
+        auto* b = toque->botao(i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->position, cantos[i]);
+        const double d = ControlesToque::BOTOES[i].diametro;
+        EXPECT_EQ(b->size(), Vec2(d, d));
+        auto img = toque->imagem_mostrada(i);
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->width(), int(d));
+        for (int p : {0, int(d / 2), int(d) - 3}) {
+            motor::Color tela = img->get_pixel(p, int(d / 2));
+            motor::Color quer = ControlesToque::cor_do_botao(int(d), ControlesToque::BOTOES[i].simbolo, false, p, int(d / 2));
+            EXPECT_EQ(tela.a8(), quer.a8()) << p;
+            EXPECT_EQ(tela.r8(), quer.r8()) << p;
+        }
+    }
+}
+
+TEST_F(BotoesTeste, ButtonsShareTheHeldListWithTheGestures) {
+    const Vec2 pular = centro(PULAR);
+    ASSERT_GE(pular.x, 240) << "the jump button lies on the action half";
+    // The button takes its own touch: no action finger starts under it.
+    tocar(0, pular);
+    EXPECT_TRUE(tree.input().is_action_pressed("pular"));
+    EXPECT_EQ(toque->dedo_acao(), -1);
+    EXPECT_TRUE(aceso(PULAR));
+    // An action finger elsewhere holds the same action once.
+    tocar(1, {300, 250});
+    EXPECT_EQ(toque->acoes_ativas(), std::vector<std::string>{"pular"});
+    // Lifting either one releases it: one list, no counting.
+    tocar(1, {}, false);
+    EXPECT_FALSE(tree.input().is_action_pressed("pular"));
+    EXPECT_TRUE(toque->botao(PULAR)->is_pressed());
+    tocar(0, {}, false);
+    EXPECT_FALSE(tree.input().is_action_pressed("pular"));
+    EXPECT_FALSE(aceso(PULAR));
+
+    // The other way round: the finger first, the button lifted first.
+    tocar(1, {300, 250});
+    tocar(0, pular);
+    tocar(0, {}, false);
+    EXPECT_FALSE(tree.input().is_action_pressed("pular"));
+    tocar(1, {}, false);
+
+    // Walking by button while the stick finger is down on the left half.
+    tocar(2, centro(1));
+    EXPECT_TRUE(tree.input().is_action_pressed("mover_direita"));
+    EXPECT_EQ(toque->dedo_direcional(), -1) << "the button's touch is not a stick finger";
+    tocar(2, {}, false);
+    EXPECT_FALSE(tree.input().is_action_pressed("mover_direita"));
+}
+
+TEST_F(BotoesTeste, RunButtonTogglesAndLights) {
+    tocar(0, centro(CORRER));
+    tocar(0, {}, false);
+    EXPECT_TRUE(tree.input().is_action_pressed("correr")) << "a tap switches running on";
+    EXPECT_TRUE(toque->correndo());
+    EXPECT_TRUE(aceso(CORRER)) << "and the button stays lit";
+    tocar(0, centro(CORRER));
+    EXPECT_FALSE(tree.input().is_action_pressed("correr"));
+    tocar(0, {}, false);
+    EXPECT_FALSE(toque->correndo());
+    EXPECT_FALSE(aceso(CORRER));
+}
+
+TEST_F(BotoesTeste, FocusLossReleasesEverythingAndSwitchesRunningOff) {
+    tocar(0, centro(CORRER));
+    tocar(0, {}, false);
+    tocar(1, {100, 200});
+    arrastar(1, {130, 200});
+    tocar(2, centro(4));  // holding the drawn steam button
+    ASSERT_TRUE(tree.input().is_action_pressed("correr"));
+    ASSERT_TRUE(tree.input().is_action_pressed("mover_direita"));
+    ASSERT_TRUE(tree.input().is_action_pressed("vapor"));
+    tree.notify(motor::NOTIFICATION_APPLICATION_FOCUS_OUT);
+    for (auto& a : ACOES) EXPECT_FALSE(tree.input().is_action_pressed(a)) << a;
+    EXPECT_TRUE(toque->acoes_ativas().empty());
+    EXPECT_FALSE(toque->correndo());
+    EXPECT_FALSE(aceso(CORRER));
+    EXPECT_FALSE(aceso(4));
+    // One tap turns running on again (not off).
+    tocar(3, centro(CORRER));
+    tocar(3, {}, false);
+    EXPECT_TRUE(tree.input().is_action_pressed("correr"));
 }
 
 TEST_F(ToqueTeste, LeavingTheTreeReleasesWhatItHeld) {
