@@ -113,9 +113,9 @@ void SceneTree::physics_step() {
         Node* n = h.get();
         if (n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_physics_process(PHYSICS_DT);
     }
-    for (Server* s : _server_order) s->physics_step(*this, PHYSICS_DT);
+    for (Server* s : std::vector<Server*>(_server_order)) s->physics_step(*this, PHYSICS_DT);
     _flush_deferred();
-    for (Server* s : _server_order) s->physics_flush(*this);
+    for (Server* s : std::vector<Server*>(_server_order)) s->physics_flush(*this);
     ++_physics_frames;
     _in_physics = false;
     _input.set_in_physics(false);
@@ -132,7 +132,7 @@ void SceneTree::frame(double dt) {
     }
     _advance_tweens(dt);
     _advance_timers(dt);
-    for (Server* s : _server_order) s->frame(*this, dt);
+    for (Server* s : std::vector<Server*>(_server_order)) s->frame(*this, dt);
     _flush_deferred();
     _flush_frees();
     _apply_scene_change();
@@ -288,7 +288,7 @@ void SceneTree::_advance_tweens(double dt) {
 void SceneTree::push_input(InputEvent event) {
     _input.feed(event);
     _input_handled = false;
-    for (Server* s : _server_order)
+    for (Server* s : std::vector<Server*>(_server_order))
         if (s->input(*this, event)) return;
     std::vector<Handle<Node>> nodes;
     _root->visit([&](Node* n) { nodes.emplace_back(n); });

@@ -2,6 +2,8 @@
 // HUD's own state and on the pixels of an off-screen frame.
 #include <gtest/gtest.h>
 
+#include "cenas/vezo_cena.hpp"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -175,7 +177,7 @@ TEST_F(HudTeste, WaterBarLengthAndColour) {
     EXPECT_EQ(hud->largura_da_barra(), 0.0) << "no player yet";
     EXPECT_TRUE(perto(px(barra() + Vec2{1, 3}), fundo_sobre_preto));
 
-    auto* vezo = cena->add_child(std::make_unique<Vezo>());
+    auto* vezo = cena->add_child(cenas::vezo_cena());
     vezo->encher(Vezo::Agua::SULFUROSA);
     vezo->tanque = 4.0;
     desenhar();

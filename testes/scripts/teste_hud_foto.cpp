@@ -3,6 +3,8 @@
 // also checks that the HUD and the touch buttons are drawn over the level.
 #include <gtest/gtest.h>
 
+#include "cenas/vezo_cena.hpp"
+
 #include <memory>
 
 #include "cenas/acoes_entrada.hpp"
@@ -63,7 +65,7 @@ TEST(HudFoto, InterfaceOverALevel) {
         tree.set_current_scene(std::move(fase));
         raiz->_construir();
         raiz->add_child(Vendedor::criar(ConstrutorFase::centro_da_celula(27, 14)));
-        auto vezo = std::make_unique<Vezo>();
+        auto vezo = cenas::vezo_cena();
         vezo->position = ConstrutorFase::base_da_celula(2, 14);
         vezo->encher(Vezo::Agua::GASOSA);
         vezo->tanque = 5.0;

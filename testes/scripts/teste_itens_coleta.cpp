@@ -2,6 +2,8 @@
 // player's body in a small headless scene.
 #include <gtest/gtest.h>
 
+#include "cenas/vezo_cena.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,9 +61,7 @@ protected:
     void TearDown() override { motor::set_user_data_dir(""); }
 
     Vezo* nova_vezo() {
-        auto v = std::make_unique<Vezo>();
-        if (!v->find_child("Forma"))
-            v->add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle({10, 20}), "Forma"));
+        auto v = cenas::vezo_cena();
         v->position = LONGE;
         return cena->add_child(std::move(v));
     }
