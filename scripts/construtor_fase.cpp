@@ -17,6 +17,7 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 
@@ -193,8 +194,10 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['C'] = &ConstrutorFase::_criar_cristal;
         t['P'] = &ConstrutorFase::_criar_pombo;
         t['f'] = &ConstrutorFase::_criar_fonte;
+        // Level objects.
+        t['L'] = &ConstrutorFase::_criar_vendedor;
         // Still to come: 'F' 'c' 'w' (the fountain with its settings), 'M',
-        // 'L', 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A', 'p',
+        // 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A', 'p',
         // 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'Z', 'h', 'V', 'v', 'G', 'g', 'x',
         // 'I', 'e', 'i', 'a', 'd', 'j', 's', 'b', 'u' and the bosses 'Y', 'O',
         // 'U', '4', '6', '7', '8'.
@@ -269,6 +272,10 @@ void ConstrutorFase::_criar_cristal(const Linhas&, int x, int y) {
 }
 
 void ConstrutorFase::_criar_pombo(const Linhas&, int x, int y) { _por(pombo_cena, centro_da_celula(x, y)); }
+
+void ConstrutorFase::_criar_vendedor(const Linhas&, int x, int y) {
+    _adicionar(Vendedor::criar(centro_da_celula(x, y)));
+}
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
 

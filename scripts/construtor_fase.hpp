@@ -233,6 +233,7 @@ protected:
     void _criar_cristal(const Linhas& linhas, int x, int y);
     void _criar_pombo(const Linhas& linhas, int x, int y);
     void _criar_fonte(const Linhas& linhas, int x, int y);
+    void _criar_vendedor(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

@@ -1,5 +1,8 @@
 #include "cenas/fases/cena_fase.hpp"
 
+#include "cenas/cristal_cena.hpp"
+#include "cenas/gota_cena.hpp"
+#include "cenas/interface_da_fase.hpp"
 #include "cenas/vezo_cena.hpp"
 #include "motor/core/scenes.hpp"
 #include "scripts/construtor_fase.hpp"
@@ -9,16 +12,18 @@ namespace cenas {
 
 void dar_pecas(ConstrutorFase& fase) {
     fase.vezo_cena = []() -> std::unique_ptr<motor::Node> { return vezo_cena(); };
-    // The drop, crystal, pigeon and fountain pieces are set here as each of
-    // them exists; an unset piece builds nothing.
+    fase.gota_cena = gota_cena;
+    fase.cristal_cena = cristal_cena;
+    // The pigeon and fountain pieces are set here once they exist; an unset
+    // piece builds nothing.
 }
 
 std::unique_ptr<ConstrutorFase> cena_de_fase(std::unique_ptr<ConstrutorFase> fase) {
     if (!fase) return nullptr;
     dar_pecas(*fase);
-    // The HUD and the touch controls join the level root here, as children
-    // after the configuration is made (they draw on their own canvas layers;
-    // the builder keeps its backdrop and terrain first).
+    // The HUD and the touch controls draw on their own canvas layers; the
+    // builder keeps its backdrop and terrain first among the children.
+    adicionar_interface_da_fase(fase.get());
     return fase;
 }
 
