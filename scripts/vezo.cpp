@@ -14,6 +14,7 @@
 #include "motor/render/particles.hpp"
 #include "motor/render/sprite_frames.hpp"
 #include "motor/render/texture_cache.hpp"
+#include "scripts/arte.hpp"
 #include "scripts/garrafa_vezo.hpp"
 #include "scripts/jogo.hpp"
 
@@ -117,12 +118,8 @@ void Vezo::_montar_visual() {
 }
 
 std::unique_ptr<motor::Particles> Vezo::_criar_poeira() {
-    auto p = std::make_unique<motor::Particles>("Poeira");
-    p->texture = motor::TextureCache::load(std::string("arte/fx/") + POEIRA_IMAGEM + ".png");
-    p->amount = POEIRA_QUANTIDADE;
-    p->lifetime = POEIRA_VIDA;
-    p->gravity = Vec2(0.0, 0.0);
-    p->color_ramp = motor::Gradient(motor::Color(1, 1, 1, 1), motor::Color(1, 1, 1, 0));
+    auto p = Arte::particulas(POEIRA_IMAGEM, POEIRA_QUANTIDADE, POEIRA_VIDA);
+    p->set_name("Poeira");
     p->one_shot = true;
     p->explosiveness = 1.0;
     p->emitting = false;
