@@ -1,8 +1,9 @@
 #include "cenas/cena_inicial.hpp"
 
-#include "cenas/acoes_entrada.hpp"
 #include <memory>
 
+#include "cenas/acoes_entrada.hpp"
+#include "cenas/fases/fases_do_jogo.hpp"
 #include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
@@ -32,6 +33,7 @@ void registrar_cenas() {
     // The world map is the game's start scene; the star world's root is its hub.
     motor::Scenes::add("cenas/mapa_mundo", [] { return std::make_unique<MapaMundo>(); });
     motor::Scenes::add("cenas/estrela", [] { return std::make_unique<EstrelaHub>(); });
+    registrar_fases();
 }
 
 void preparar(motor::SceneTree& tree) {

@@ -1,10 +1,12 @@
 #include "cenas/fases/cena_fase.hpp"
 
 #include "cenas/cristal_cena.hpp"
+#include "cenas/fases/ceu_da_fase.hpp"
 #include "cenas/gota_cena.hpp"
 #include "cenas/interface_da_fase.hpp"
 #include "cenas/vezo_cena.hpp"
 #include "motor/core/scenes.hpp"
+#include "motor/render/canvas_layer.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/vezo.hpp"
 
@@ -24,6 +26,10 @@ std::unique_ptr<ConstrutorFase> cena_de_fase(std::unique_ptr<ConstrutorFase> fas
     // The HUD and the touch controls draw on their own canvas layers; the
     // builder keeps its backdrop and terrain first among the children.
     adicionar_interface_da_fase(fase.get());
+    auto ceu = std::make_unique<motor::CanvasLayer>(CeuDaFase::CAMADA);
+    ceu->set_name("Ceu");
+    ceu->add_child(std::make_unique<CeuDaFase>());
+    fase->add_child(std::move(ceu));
     return fase;
 }
 
