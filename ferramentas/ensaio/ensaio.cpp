@@ -14,6 +14,7 @@
 #include "cenas/cena_inicial.hpp"
 #include "cenas/relatorio_ensaio.hpp"
 #include "motor/core/log.hpp"
+#include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
 #include "motor/platform/files.hpp"
@@ -46,6 +47,8 @@ from the start (a frame is 1/60 s; "120q" gives a frame number instead):
   5.0  tecla   ui_cancel        a real key press and release of the action's
                                 first key: raises input events (the interface,
                                 the world map's keys and giving up read events)
+  6.0  levar   907 11           puts the player (group "vezo") on the bottom
+                                of grid cell (907, 11), for reviewing a level
 )";
 
 struct Foto {
@@ -89,13 +92,18 @@ bool ler_roteiro(const std::string& texto, std::vector<Comando>& out) {
         if (!(ls >> t)) continue;
         ls >> verbo >> acao;
         if (verbo != "segurar" && verbo != "soltar" && verbo != "apertar" && verbo != "soltar_tudo" &&
-            verbo != "tecla") {
+            verbo != "tecla" && verbo != "levar") {
             std::fprintf(stderr, "ensaio: line %d: unknown command '%s'\n", n, verbo.c_str());
             return false;
         }
         if (verbo != "soltar_tudo" && acao.empty()) {
             std::fprintf(stderr, "ensaio: line %d: '%s' needs an action\n", n, verbo.c_str());
             return false;
+        }
+        if (verbo == "levar") {
+            std::string y;
+            ls >> y;
+            acao += " " + y;
         }
         out.push_back({para_quadro(t), verbo, acao});
     }
@@ -200,6 +208,17 @@ int main(int argc, char** argv) {
             if (c.verbo == "segurar") tree.input().action_press(c.acao);
             if (c.verbo == "soltar") tree.input().action_release(c.acao);
             if (c.verbo == "soltar_tudo") tree.input().release_all();
+            if (c.verbo == "levar") {
+                int cx = 0, cy = 0;
+                std::sscanf(c.acao.c_str(), "%d %d", &cx, &cy);
+                auto* vezo = dynamic_cast<motor::Node2D*>(tree.first_node_in_group("vezo"));
+                if (!vezo) {
+                    std::fprintf(stderr, "ensaio: 'levar': no player in the scene\n");
+                    return 2;
+                }
+                // The cell's bottom, where a player start puts her feet.
+                vezo->set_global_position({cx * 16.0 + 8.0, cy * 16.0 + 16.0});
+            }
             if (c.verbo == "tecla") {
                 motor::InputEvent e;
                 for (auto& b : tree.input().bindings(c.acao))
