@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
+#include "corredor.hpp"
 #include "cenas/relatorio_ensaio.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/node2d.hpp"
@@ -37,6 +38,8 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
                   frame 0 is the scene as it opens, frame N the picture after
                   N frames have run (N at most --quadros)
   --cenas         list every scene path and exit
+  --corredor      a naive runner plays: holds right and run, jumps at pits and
+                  walls; its progress is reported under "corredor"
 
 Script: one command per line, '#' starts a comment. The time is in seconds
 from the start (a frame is 1/60 s; "120q" gives a frame number instead):
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
     std::string cena, roteiro_texto, dados;
     long quadros = 60;
     bool listar = false;
+    bool com_corredor = false;
+    Corredor corredor;
     std::vector<Foto> fotos;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -153,6 +158,8 @@ int main(int argc, char** argv) {
             fotos.push_back(f);
         } else if (a == "--cenas") {
             listar = true;
+        } else if (a == "--corredor") {
+            com_corredor = true;
         } else {
             std::fprintf(stderr, "ensaio: unknown option %s (see --help)\n", a.c_str());
             return 2;
@@ -203,6 +210,7 @@ int main(int argc, char** argv) {
         soltar_depois.clear();
         for (auto& e : teclas_soltar) tree.push_input(e);
         teclas_soltar.clear();
+        if (com_corredor) corredor.antes_do_passo(tree);
         for (auto& c : roteiro) {
             if (c.quadro != q) continue;
             if (c.verbo == "segurar") tree.input().action_press(c.acao);
@@ -245,6 +253,8 @@ int main(int argc, char** argv) {
         tree.step();
         fotografar(q + 1);
     }
-    std::cout << cenas::relatorio_ensaio(tree).dump(2) << std::endl;
+    nlohmann::json relatorio = cenas::relatorio_ensaio(tree);
+    if (com_corredor) relatorio["corredor"] = corredor.relatorio();
+    std::cout << relatorio.dump(2) << std::endl;
     return fotos_ok ? 0 : 1;
 }
