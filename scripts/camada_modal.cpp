@@ -6,6 +6,7 @@
 #include "motor/ui/color_rect.hpp"
 #include "motor/ui/palette.hpp"
 #include "motor/ui/panel.hpp"
+#include "motor/ui/scroll_container.hpp"
 #include "motor/ui/style_box_flat.hpp"
 #include "motor/ui/v_box_container.hpp"
 
@@ -38,4 +39,13 @@ CamadaModal::CamadaModal(std::string nome, int camada, float alfa_veu, motor::Ve
     caixa->set_name("Caixa");
     caixa->separation = separacao;
     _caixa = p->add_child(std::move(caixa))->handle<motor::VBoxContainer>();
+}
+
+motor::ScrollContainer* CamadaModal::rolagem_vertical(motor::Vec2 tamanho_minimo) {
+    auto rolagem = std::make_unique<motor::ScrollContainer>();
+    rolagem->set_name("Rolagem");
+    rolagem->custom_minimum_size = tamanho_minimo;
+    rolagem->size_flags_vertical = motor::Control::SIZE_EXPAND_FILL;
+    rolagem->horizontal_scroll_mode = motor::ScrollContainer::ScrollMode::Disabled;
+    return caixa()->add_child(std::move(rolagem));
 }

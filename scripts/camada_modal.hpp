@@ -14,6 +14,7 @@
 namespace motor {
 class ColorRect;
 class Panel;
+class ScrollContainer;
 class VBoxContainer;
 }  // namespace motor
 
@@ -25,6 +26,9 @@ public:
     motor::Panel* painel() const { return _painel.get(); }
     // The box that holds the overlay's parts.
     motor::VBoxContainer* caixa() const { return _caixa.get(); }
+    // Adds to the box a scroll area that scrolls vertically only and grows to
+    // fill the panel's height.
+    motor::ScrollContainer* rolagem_vertical(motor::Vec2 tamanho_minimo);
 
 private:
     motor::Handle<motor::ColorRect> _veu;

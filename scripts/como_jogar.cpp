@@ -28,12 +28,7 @@ ComoJogar::ComoJogar() : CamadaModal("ComoJogar", CAMADA, static_cast<float>(ALF
     titulo->horizontal_alignment = motor::HorizontalAlignment::Center;
     caixa()->add_child(std::move(titulo));
 
-    auto rolagem = std::make_unique<motor::ScrollContainer>();
-    rolagem->set_name("Rolagem");
-    rolagem->custom_minimum_size = TAMANHO_ROLAGEM;
-    rolagem->size_flags_vertical = motor::Control::SIZE_EXPAND_FILL;
-    rolagem->horizontal_scroll_mode = motor::ScrollContainer::ScrollMode::Disabled;
-    auto* r = caixa()->add_child(std::move(rolagem));
+    auto* r = rolagem_vertical(TAMANHO_ROLAGEM);
     _rolagem = r->handle<motor::ScrollContainer>();
 
     auto lista = std::make_unique<motor::VBoxContainer>();

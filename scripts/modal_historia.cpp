@@ -14,12 +14,7 @@
 
 ModalHistoria::ModalHistoria()
     : CamadaModal("ModalHistoria", CAMADA, static_cast<float>(ALFA_VEU), {LARGURA_JANELA, ALTURA_JANELA}, SEPARACAO) {
-    auto rolagem = std::make_unique<motor::ScrollContainer>();
-    rolagem->set_name("Rolagem");
-    rolagem->custom_minimum_size = TAMANHO_ROLAGEM;
-    rolagem->size_flags_vertical = motor::Control::SIZE_EXPAND_FILL;
-    rolagem->horizontal_scroll_mode = motor::ScrollContainer::ScrollMode::Disabled;
-    auto* r = caixa()->add_child(std::move(rolagem));
+    auto* r = rolagem_vertical(TAMANHO_ROLAGEM);
     _rolagem = r->handle<motor::ScrollContainer>();
 
     auto texto = std::make_unique<motor::Label>(TEXTO);

@@ -26,6 +26,7 @@
 #include "motor/core/node.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/http.hpp"
+#include "testes/apoio/servidor_http_teste.hpp"
 
 extern char** environ;
 
@@ -35,103 +36,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A tiny HTTP/1.0 server on 127.0.0.1 with a few fixed paths.
-class ServidorTeste {
-public:
-    ServidorTeste() {
-        _escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-        int um = 1;
-        ::setsockopt(_escuta, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        if (::bind(_escuta, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(_escuta, 16) != 0) return;
-        socklen_t n = sizeof a;
-        ::getsockname(_escuta, reinterpret_cast<sockaddr*>(&a), &n);
-        porta = ntohs(a.sin_port);
-        _aceitar = std::thread([this] { _laco(); });
-    }
-    ~ServidorTeste() {
-        _parar = true;
-        if (_aceitar.joinable()) _aceitar.join();
-        for (auto& t : _conexoes) t.join();
-        ::close(_escuta);
-    }
-    std::string url(const std::string& caminho) const {
-        return "http://127.0.0.1:" + std::to_string(porta) + caminho;
-    }
-    int pedidos() const { return _pedidos; }
-
-    int porta = 0;
-
-private:
-    void _laco() {
-        while (!_parar) {
-            pollfd p{_escuta, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(_escuta, nullptr, nullptr);
-            if (c < 0) continue;
-            _conexoes.emplace_back([this, c] { _atender(c); });
-        }
-    }
-    void _esperar(int ms) {
-        auto fim = Clock::now() + std::chrono::milliseconds(ms);
-        while (!_parar && Clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    static void _enviar(int c, const std::string& s) {
-        size_t feito = 0;
-        while (feito < s.size()) {
-            ssize_t n = ::send(c, s.data() + feito, s.size() - feito, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            feito += static_cast<size_t>(n);
-        }
-    }
-    static std::string _resposta(int status, const std::string& corpo, bool com_tamanho = true) {
-        std::string r = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Not Found") + "\r\n";
-        if (com_tamanho) r += "Content-Length: " + std::to_string(corpo.size()) + "\r\n";
-        return r + "Connection: close\r\n\r\n" + corpo;
-    }
-    void _atender(int c) {
-        std::string pedido;
-        char buf[1024];
-        while (pedido.find("\r\n\r\n") == std::string::npos) {
-            pollfd p{c, POLLIN, 0};
-            if (_parar) break;
-            if (::poll(&p, 1, 20) <= 0) continue;
-            ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            pedido.append(buf, static_cast<size_t>(n));
-        }
-        ++_pedidos;
-        std::string caminho = pedido.substr(4, pedido.find(' ', 4) - 4);
-        if (caminho == "/ok") {
-            _enviar(c, _resposta(200, "{\"versao\": \"0.1.0\"}"));
-        } else if (caminho == "/lento") {
-            _esperar(300);
-            _enviar(c, _resposta(200, "tarde"));
-        } else if (caminho == "/mudo") {
-            _esperar(10000);  // never answers while the test runs
-        } else if (caminho == "/justo") {
-            _enviar(c, _resposta(200, std::string(Http::MAX_BODY_BYTES, 'a')));
-        } else if (caminho == "/grande") {
-            _enviar(c, _resposta(200, std::string(Http::MAX_BODY_BYTES + 1, 'a')));
-        } else if (caminho == "/grande-sem-tamanho") {
-            _enviar(c, _resposta(200, std::string(3 * Http::MAX_BODY_BYTES, 'a'), false));
-        } else {
-            _enviar(c, _resposta(404, "nada aqui"));
-        }
-        ::shutdown(c, SHUT_WR);
-        _esperar(50);
-        ::close(c);
-    }
-
-    int _escuta = -1;
-    std::atomic<bool> _parar{false};
-    std::atomic<int> _pedidos{0};
-    std::thread _aceitar;
-    std::vector<std::thread> _conexoes;
-};
+// The paths every HTTP test uses.
+ServidorHttpTeste::Resposta tamanho(size_t n, bool com_tamanho = true) {
+    return {200, std::string(n, 'a'), com_tamanho, 0};
+}
+std::map<std::string, ServidorHttpTeste::Resposta> rotas() {
+    return {
+        {"/ok", {200, "{\"versao\": \"0.1.0\"}"}},
+        {"/lento", {200, "tarde", true, 300}},
+        {"/mudo", ServidorHttpTeste::mudo()},
+        {"/justo", tamanho(Http::MAX_BODY_BYTES)},
+        {"/grande", tamanho(Http::MAX_BODY_BYTES + 1)},
+        {"/grande-sem-tamanho", tamanho(3 * Http::MAX_BODY_BYTES, false)},
+    };
+}
 
 class HttpTeste : public testing::Test {
 protected:
@@ -168,7 +86,7 @@ protected:
 };
 
 TEST_F(HttpTeste, AnswersStatusAndBody) {
-    ServidorTeste servidor;
+    ServidorHttpTeste servidor(rotas());
     ASSERT_NE(servidor.porta, 0);
     struct Caso {
         const char* caminho;
@@ -203,7 +121,7 @@ TEST_F(HttpTeste, AnswersStatusAndBody) {
 }
 
 TEST_F(HttpTeste, OnlyHttpsAddressesAreFetched) {
-    ServidorTeste servidor;
+    ServidorHttpTeste servidor(rotas());
     Http::allow_plain_http_for_tests(false);
     for (std::string url : {servidor.url("/ok"), std::string("ftp://127.0.0.1/"), std::string("file:///etc/passwd"),
                             std::string("")}) {
@@ -217,7 +135,7 @@ TEST_F(HttpTeste, OnlyHttpsAddressesAreFetched) {
 }
 
 TEST_F(HttpTeste, NoCallbackOnceTheOwnerIsFreed) {
-    ServidorTeste servidor;
+    ServidorHttpTeste servidor(rotas());
     Node* vivo = tree.root()->add_child(std::make_unique<Node>("vivo"));
     auto morto = std::make_unique<Node>("morto");
     bool chamou_morto = false;

@@ -2,20 +2,15 @@
 // fetched from a server on 127.0.0.1 that the test starts itself.
 #include "testes/scripts/teste_telas_comum.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 
-#include <atomic>
 #include <chrono>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "motor/platform/http.hpp"
 #include "motor/platform/web.hpp"
 #include "scripts/verificador_versao.hpp"
+#include "testes/apoio/servidor_http_teste.hpp"
 
 using namespace telas_teste;
 using Clock = std::chrono::steady_clock;
@@ -41,86 +36,7 @@ TEST(VersaoTeste, MaisNovaComparesPartByPart) {
         EXPECT_EQ(VerificadorVersao::_mais_nova(c.a, c.b), c.nova) << '"' << c.a << "\" vs \"" << c.b << '"';
 }
 
-// An HTTP/1.0 server on 127.0.0.1 with fixed answers per path; an unknown
-// path gets 404. "/mudo" never answers; "/lento" answers after 300 ms.
-class ServidorManifesto {
-public:
-    struct Resposta {
-        int status;
-        std::string corpo;
-    };
-    explicit ServidorManifesto(std::map<std::string, Resposta> rotas) : _rotas(std::move(rotas)) {
-        _escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-        int um = 1;
-        ::setsockopt(_escuta, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(_escuta, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(_escuta, 16) != 0) return;
-        socklen_t n = sizeof a;
-        ::getsockname(_escuta, reinterpret_cast<sockaddr*>(&a), &n);
-        porta = ntohs(a.sin_port);
-        _laco = std::thread([this] { _aceitar(); });
-    }
-    ~ServidorManifesto() {
-        _parar = true;
-        if (_laco.joinable()) _laco.join();
-        for (auto& t : _conexoes) t.join();
-        ::close(_escuta);
-    }
-    std::string url(const std::string& caminho) const {
-        return "http://127.0.0.1:" + std::to_string(porta) + caminho;
-    }
-    int pedidos() const { return _pedidos; }
-    int porta = 0;
-
-private:
-    void _aceitar() {
-        while (!_parar) {
-            pollfd p{_escuta, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(_escuta, nullptr, nullptr);
-            if (c >= 0) _conexoes.emplace_back([this, c] { _atender(c); });
-        }
-    }
-    void _esperar(int ms) {
-        auto fim = Clock::now() + std::chrono::milliseconds(ms);
-        while (!_parar && Clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    void _atender(int c) {
-        std::string pedido;
-        char buf[1024];
-        while (!_parar && pedido.find("\r\n\r\n") == std::string::npos) {
-            pollfd p{c, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            pedido.append(buf, static_cast<size_t>(n));
-        }
-        ++_pedidos;
-        std::string caminho = pedido.size() > 4 ? pedido.substr(4, pedido.find(' ', 4) - 4) : "";
-        if (caminho == "/mudo") {
-            _esperar(10000);
-        } else {
-            if (caminho == "/lento") _esperar(300);
-            auto it = _rotas.find(caminho);
-            Resposta r = it != _rotas.end() ? it->second : Resposta{404, "nada"};
-            std::string s = "HTTP/1.0 " + std::to_string(r.status) + " X\r\nContent-Length: " +
-                            std::to_string(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
-            ::send(c, s.data(), s.size(), MSG_NOSIGNAL);
-        }
-        ::shutdown(c, SHUT_WR);
-        _esperar(30);
-        ::close(c);
-    }
-
-    std::map<std::string, Resposta> _rotas;
-    int _escuta = -1;
-    std::atomic<bool> _parar{false};
-    std::atomic<int> _pedidos{0};
-    std::thread _laco;
-    std::vector<std::thread> _conexoes;
-};
+using ServidorManifesto = ServidorHttpTeste;
 
 const char* const OBRIGATORIA = R"({"versao": "0.2.0", "obrigatoria": true, "url": "https://exemplo.org/baixar",
                                      "url_android": "https://loja.exemplo.org/vapreira", "extra": [1, 2]})";
@@ -283,7 +199,7 @@ TEST_F(VerificadorTeste, NothingIsSentWithoutAnAddressAndFailuresAreSilent) {
 }
 
 TEST_F(VerificadorTeste, ATimeOutDoesNothing) {
-    ServidorManifesto servidor({});
+    ServidorManifesto servidor({{"/mudo", ServidorHttpTeste::mudo()}});
     tree->set_current_scene(std::make_unique<motor::Node>("Tela"));
     VerificadorVersao* v = tree->current_scene()->add_child(std::make_unique<VerificadorVersao>());
     EXPECT_FALSE(v->aviso_aberto());
@@ -305,7 +221,7 @@ TEST_F(VerificadorTeste, ATimeOutDoesNothing) {
 }
 
 TEST_F(VerificadorTeste, AnAnswerAfterLeavingTheMapIsDropped) {
-    ServidorManifesto servidor({{"/lento", {200, OBRIGATORIA}}});
+    ServidorManifesto servidor({{"/lento", {200, OBRIGATORIA, true, 300}}});
     VerificadorVersao* v = verificar(servidor.url("/lento"));
     (void)v;
     auto fim = Clock::now() + std::chrono::seconds(5);
