@@ -91,9 +91,11 @@ TEST_P(FasesDosMundos12, BuildsWithThePlayerOnHerStartAndTheHud) {
     EXPECT_EQ(arvore->current_scene(), fase);
 }
 
-TEST_P(FasesDosMundos12, TheExitCompletesTheLevelAndOpensTheNext) {
+// The boss arenas have no exit: they end with their boss.
+class SaidasDosMundos12 : public FasesDosMundos12 {};
+
+TEST_P(SaidasDosMundos12, TheExitCompletesTheLevelAndOpensTheNext) {
     const Nivel& n = GetParam();
-    if (n.saida.x < 0) GTEST_SKIP() << "a boss arena ends with its boss";
     ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase(n.id)));
     auto* fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
     ASSERT_NE(fase, nullptr);
@@ -107,9 +109,18 @@ TEST_P(FasesDosMundos12, TheExitCompletesTheLevelAndOpensTheNext) {
     EXPECT_EQ(arvore->current_scene_path(), n.seguinte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveis, FasesDosMundos12, testing::ValuesIn(NIVEIS),
-                         [](const testing::TestParamInfo<Nivel>& i) {
-                             std::string s = i.param.id;
-                             s[1] = '_';
-                             return "fase_" + s;
-                         });
+std::string nome_do_caso(const testing::TestParamInfo<Nivel>& i) {
+    std::string s = i.param.id;
+    s[1] = '_';
+    return "fase_" + s;
+}
+
+std::vector<Nivel> com_saida() {
+    std::vector<Nivel> v;
+    for (const Nivel& n : NIVEIS)
+        if (n.saida.x >= 0) v.push_back(n);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Niveis, FasesDosMundos12, testing::ValuesIn(NIVEIS), nome_do_caso);
+INSTANTIATE_TEST_SUITE_P(Niveis, SaidasDosMundos12, testing::ValuesIn(com_saida()), nome_do_caso);
