@@ -19,12 +19,11 @@ TituloVapreira::TituloVapreira() : motor::Control("TituloVapreira") {
 motor::Vec2 TituloVapreira::tamanho_banner() { return motor::TextureCache::load(BANNER)->size(); }
 
 std::shared_ptr<motor::Font> TituloVapreira::fonte_titulo() {
-    auto padrao = motor::Font::get_default();
-    for (const char* nome : FONTE_NOME) {
-        auto f = motor::Font::find_system(nome);
-        if (f && f != padrao) return f;
-    }
-    return padrao;
+    // The first of the preferred display fonts that is installed; most
+    // systems have none of them, and then the default font is the title's.
+    for (const char* nome : FONTE_NOME)
+        if (auto f = motor::Font::find_installed(nome)) return f;
+    return motor::Font::get_default();
 }
 
 void TituloVapreira::_ready() {

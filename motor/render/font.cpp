@@ -60,6 +60,18 @@ std::shared_ptr<Font> Font::get_default() {
 std::shared_ptr<Font> Font::find_system(const std::string& family) {
     static std::map<std::string, std::shared_ptr<Font>> found;
     if (auto it = found.find(family); it != found.end()) return it->second;
+    std::shared_ptr<Font> result = find_installed(family);
+    if (!result) {
+        log_warn("font family '" + family + "' is not installed; using the default font");
+        result = get_default();
+    }
+    found.emplace(family, result);
+    return result;
+}
+
+std::shared_ptr<Font> Font::find_installed(const std::string& family) {
+    static std::map<std::string, std::shared_ptr<Font>> found;
+    if (auto it = found.find(family); it != found.end()) return it->second;
     std::shared_ptr<Font> result;
     // One fontconfig set-up for the run, freed at exit.
     static FcConfig* config = [] {
@@ -87,10 +99,6 @@ std::shared_ptr<Font> Font::find_system(const std::string& family) {
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pat);
-    }
-    if (!result) {
-        log_warn("font family '" + family + "' is not installed; using the default font");
-        result = get_default();
     }
     found.emplace(family, result);
     return result;

@@ -33,6 +33,9 @@ public:
     // The installed font whose family is exactly `family` (case aside), or
     // the default font (logged once per family).
     static std::shared_ptr<Font> find_system(const std::string& family);
+    // The installed font whose family is exactly `family`, or null (nothing
+    // logged): for a list of preferred families tried in turn.
+    static std::shared_ptr<Font> find_installed(const std::string& family);
     // A font file; null (logged) when it cannot be opened.
     static std::shared_ptr<Font> load_file(const std::string& path);
 
