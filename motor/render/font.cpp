@@ -161,6 +161,9 @@ Vec2 Font::string_size(const std::string& utf8, int size) const {
 }
 
 std::vector<std::string> Font::wrap(const std::string& utf8, int size, double max_width) const {
+    auto key = std::make_tuple(utf8, size, max_width);
+    if (auto it = _wraps.find(key); it != _wraps.end()) return it->second;
+    if (_wraps.size() >= WRAP_CACHE_MAX) _wraps.clear();
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
@@ -189,6 +192,7 @@ std::vector<std::string> Font::wrap(const std::string& utf8, int size, double ma
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
+    _wraps.emplace(std::move(key), out);
     return out;
 }
 

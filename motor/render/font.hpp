@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,9 @@ private:
     std::string _path;
     std::string _family;
     mutable std::map<std::pair<int, int>, TTF_Font*> _faces;
+    // Layout asks for the same wraps every frame: remember the recent ones.
+    static constexpr size_t WRAP_CACHE_MAX = 256;
+    mutable std::map<std::tuple<std::string, int, double>, std::vector<std::string>> _wraps;
 };
 
 }  // namespace motor
