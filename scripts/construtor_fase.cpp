@@ -17,6 +17,12 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/itens/alavanca.hpp"
+#include "scripts/itens/fonte.hpp"
+#include "scripts/itens/placa_dupla.hpp"
+#include "scripts/itens/ponte_oculta.hpp"
+#include "scripts/itens/portao.hpp"
+#include "scripts/itens/valvula.hpp"
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
@@ -194,11 +200,21 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['C'] = &ConstrutorFase::_criar_cristal;
         t['P'] = &ConstrutorFase::_criar_pombo;
         t['f'] = &ConstrutorFase::_criar_fonte;
+        t['F'] = &ConstrutorFase::_criar_fonte_valvulas;
+        t['c'] = &ConstrutorFase::_criar_fonte_gasosa;
+        t['w'] = &ConstrutorFase::_criar_fonte_ferro;
         // Level objects.
         t['L'] = &ConstrutorFase::_criar_vendedor;
-        // Still to come: 'F' 'c' 'w' (the fountain with its settings), 'M',
+        t['Z'] = &ConstrutorFase::_criar_valvula;
+        t['h'] = &ConstrutorFase::_criar_ponte_oculta;
+        t['V'] = &ConstrutorFase::_criar_alavanca;
+        t['v'] = &ConstrutorFase::_criar_alavanca_balanca;
+        t['G'] = &ConstrutorFase::_criar_portao;
+        t['g'] = &ConstrutorFase::_criar_portao_duplo;
+        t['x'] = &ConstrutorFase::_criar_placa_dupla;
+        // Still to come: 'M',
         // 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A', 'p',
-        // 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'Z', 'h', 'V', 'v', 'G', 'g', 'x',
+        // 'q', 'E', 'n', 'J', 'D', 'z', 'y',
         // 'I', 'e', 'i', 'a', 'd', 'j', 's', 'b', 'u' and the bosses 'Y', 'O',
         // 'U', '4', '6', '7', '8'.
         return t;
@@ -278,6 +294,42 @@ void ConstrutorFase::_criar_vendedor(const Linhas&, int x, int y) {
 }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
+
+void ConstrutorFase::_criar_fonte_valvulas(const Linhas& linhas, int x, int y) {
+    _por_no_chao(fonte_cena, linhas, x, y, [](motor::Node& n) { Fonte::ajustar(n, Fonte::SULFUROSA, 3); });
+}
+
+void ConstrutorFase::_criar_fonte_gasosa(const Linhas& linhas, int x, int y) {
+    _por_no_chao(fonte_cena, linhas, x, y, [](motor::Node& n) { Fonte::ajustar(n, Fonte::GASOSA, 0); });
+}
+
+void ConstrutorFase::_criar_fonte_ferro(const Linhas& linhas, int x, int y) {
+    _por_no_chao(fonte_cena, linhas, x, y, [](motor::Node& n) { Fonte::ajustar(n, Fonte::FERRUGINOSA, 0); });
+}
+
+void ConstrutorFase::_criar_valvula(const Linhas&, int x, int y) { _adicionar(Valvula::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_ponte_oculta(const Linhas&, int x, int y) {
+    _adicionar(PonteOculta::criar(centro_da_celula(x, y)));
+}
+
+void ConstrutorFase::_criar_alavanca(const Linhas&, int x, int y) {
+    _adicionar(Alavanca::criar(centro_da_celula(x, y), false));
+}
+
+void ConstrutorFase::_criar_alavanca_balanca(const Linhas&, int x, int y) {
+    _adicionar(Alavanca::criar(centro_da_celula(x, y), true));
+}
+
+void ConstrutorFase::_criar_portao(const Linhas&, int x, int y) { _adicionar(Portao::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_portao_duplo(const Linhas&, int x, int y) {
+    _adicionar(Portao::criar_duplo(base_da_celula(x, y)));
+}
+
+void ConstrutorFase::_criar_placa_dupla(const Linhas&, int x, int y) {
+    _adicionar(PlacaDupla::criar(centro_da_celula(x, y)));
+}
 
 std::unique_ptr<motor::Area> ConstrutorFase::_area_de_gatilho(motor::Vec2 pos, double altura) {
     auto area = std::make_unique<motor::Area>();

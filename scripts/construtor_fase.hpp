@@ -233,7 +233,17 @@ protected:
     void _criar_cristal(const Linhas& linhas, int x, int y);
     void _criar_pombo(const Linhas& linhas, int x, int y);
     void _criar_fonte(const Linhas& linhas, int x, int y);
+    void _criar_fonte_valvulas(const Linhas& linhas, int x, int y);
+    void _criar_fonte_gasosa(const Linhas& linhas, int x, int y);
+    void _criar_fonte_ferro(const Linhas& linhas, int x, int y);
     void _criar_vendedor(const Linhas& linhas, int x, int y);
+    void _criar_valvula(const Linhas& linhas, int x, int y);
+    void _criar_ponte_oculta(const Linhas& linhas, int x, int y);
+    void _criar_alavanca(const Linhas& linhas, int x, int y);
+    void _criar_alavanca_balanca(const Linhas& linhas, int x, int y);
+    void _criar_portao(const Linhas& linhas, int x, int y);
+    void _criar_portao_duplo(const Linhas& linhas, int x, int y);
+    void _criar_placa_dupla(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

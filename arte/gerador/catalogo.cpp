@@ -6,6 +6,7 @@
 #include "desenho_fundo.hpp"
 #include "desenho_interface.hpp"
 #include "desenho_mapa.hpp"
+#include "desenho_fontes.hpp"
 #include "desenho_objetos.hpp"
 #include "desenho_terreno.hpp"
 #include "desenho_vezo.hpp"
@@ -74,5 +75,27 @@ std::vector<Figura> Catalogo::figuras() {
         v.push_back({"arte/parallax/" + nome + ".png", DesenhoFundo::LARGURA, c.altura, "camada",
                      [nome] { return DesenhoFundo::camada(nome); }});
     }
+
+    // Fountains, valves and hidden bridges; levers, gates and pressure plates.
+    using AguaFonte = DesenhoFontes::Agua;
+    v.push_back({"arte/objetos/fonte_seca.png", 24, 32, "imagem", [] { return DesenhoFontes::fonte(AguaFonte::SECA); }});
+    v.push_back({"arte/personagens/fonte_jorrando.png", 24, 32, "imagem",
+                 [] { return DesenhoFontes::fonte(AguaFonte::SULFUROSA); }});
+    v.push_back({"arte/objetos/fonte_gasosa_jorrando.png", 24, 32, "imagem",
+                 [] { return DesenhoFontes::fonte(AguaFonte::GASOSA); }});
+    v.push_back({"arte/objetos/fonte_ferro_jorrando.png", 24, 32, "imagem",
+                 [] { return DesenhoFontes::fonte(AguaFonte::FERRO); }});
+    v.push_back({"arte/objetos/fonte_ferro_trancada.png", 24, 32, "imagem",
+                 [] { return DesenhoFontes::fonte(AguaFonte::FERRO_TRANCADA); }});
+    v.push_back({"arte/fx/respingo_4.png", 4, 4, "imagem", [] { return DesenhoFontes::respingo(); }});
+    v.push_back({"arte/objetos/valvula_fechada.png", 16, 16, "imagem", [] { return DesenhoFontes::valvula(false); }});
+    v.push_back({"arte/objetos/valvula_aberta.png", 16, 16, "imagem", [] { return DesenhoFontes::valvula(true); }});
+    v.push_back({"arte/objetos/ponte_oculta.png", 160, 8, "imagem", [] { return DesenhoFontes::ponte_oculta(); }});
+    v.push_back({"arte/objetos/alavanca_fechada.png", 16, 24, "imagem", [] { return DesenhoFontes::alavanca(false); }});
+    v.push_back({"arte/objetos/alavanca_aberta.png", 16, 24, "imagem", [] { return DesenhoFontes::alavanca(true); }});
+    v.push_back({"arte/objetos/portao.png", 16, 16, "imagem", [] { return DesenhoFontes::portao(); }});
+    v.push_back({"arte/objetos/portao_duplo.png", 16, 64, "imagem", [] { return DesenhoFontes::portao_duplo(); }});
+    v.push_back({"arte/objetos/placa_inativa.png", 32, 8, "imagem", [] { return DesenhoFontes::placa(false); }});
+    v.push_back({"arte/objetos/placa_ativa.png", 32, 8, "imagem", [] { return DesenhoFontes::placa(true); }});
     return v;
 }

@@ -2,6 +2,7 @@
 
 #include "cenas/cristal_cena.hpp"
 #include "cenas/fases/ceu_da_fase.hpp"
+#include "cenas/fonte_cena.hpp"
 #include "cenas/gota_cena.hpp"
 #include "cenas/interface_da_fase.hpp"
 #include "cenas/vezo_cena.hpp"
@@ -16,8 +17,9 @@ void dar_pecas(ConstrutorFase& fase) {
     fase.vezo_cena = []() -> std::unique_ptr<motor::Node> { return vezo_cena(); };
     fase.gota_cena = gota_cena;
     fase.cristal_cena = cristal_cena;
-    // The pigeon and fountain pieces are set here once they exist; an unset
-    // piece builds nothing.
+    fase.fonte_cena = fonte_cena;
+    // The pigeon piece is set here once it exists; an unset piece builds
+    // nothing.
 }
 
 std::unique_ptr<ConstrutorFase> cena_de_fase(std::unique_ptr<ConstrutorFase> fase) {
