@@ -107,6 +107,12 @@ TEST_F(FontesNaGrade, EachGlyphBuildsItsPieceWhereItBelongs) {
     ASSERT_EQ(portoes.size(), 2u);
     EXPECT_EQ(portoes[0]->position, CF::centro_da_celula(20, 3));
     EXPECT_FALSE(portoes[0]->exige_placa);
+    // The one-tile gate's picture covers its solid block, the whole cell.
+    auto* visual_g = dynamic_cast<motor::Sprite*>(portoes[0]->find_child("Visual"));
+    ASSERT_NE(visual_g, nullptr);
+    EXPECT_TRUE(palco_fontes::mostra(visual_g, Portao::IMAGEM));
+    EXPECT_EQ(visual_g->position + visual_g->offset, Vec2(-8, -8));
+    EXPECT_EQ(visual_g->texture->height(), 16);
     Portao* duplo = portoes[1];
     EXPECT_EQ(duplo->position, CF::base_da_celula(23, 3));
     EXPECT_TRUE(duplo->exige_placa);
