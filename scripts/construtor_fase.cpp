@@ -212,11 +212,10 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['G'] = &ConstrutorFase::_criar_portao;
         t['g'] = &ConstrutorFase::_criar_portao_duplo;
         t['x'] = &ConstrutorFase::_criar_placa_dupla;
-        // Still to come: 'M',
-        // 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A', 'p',
-        // 'q', 'E', 'n', 'J', 'D', 'z', 'y',
-        // 'I', 'e', 'i', 'a', 'd', 'j', 's', 'b', 'u' and the bosses 'Y', 'O',
-        // 'U', '4', '6', '7', '8'.
+        // Still to come: 'M', 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l',
+        // 't', 'k', 'A', 'p', 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'I', 'e',
+        // 'i', 'a', 'd', 'j', 's', 'b', 'u' and the bosses 'Y', 'O', 'U', '4',
+        // '6', '7', '8'.
         return t;
     }();
     return tabela;
