@@ -17,6 +17,9 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/inimigos/capanga.hpp"
+#include "scripts/inimigos/queijeiro.hpp"
+#include "scripts/inimigos/sacole.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/fonte.hpp"
 #include "scripts/itens/placa_dupla.hpp"
@@ -212,10 +215,13 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['G'] = &ConstrutorFase::_criar_portao;
         t['g'] = &ConstrutorFase::_criar_portao_duplo;
         t['x'] = &ConstrutorFase::_criar_placa_dupla;
-        // Still to come: 'M', 'W', 'Q', 'H', 'T', 'm', 'R', 'r', 'B', 'l',
-        // 't', 'k', 'A', 'p', 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'I', 'e',
-        // 'i', 'a', 'd', 'j', 's', 'b', 'u' and the bosses 'Y', 'O', 'U', '4',
-        // '6', '7', '8'.
+        // Walking enemies.
+        t['H'] = &ConstrutorFase::_criar_capanga;
+        t['Q'] = &ConstrutorFase::_criar_queijeiro;
+        t['W'] = &ConstrutorFase::_criar_sacole;
+        // Still to come: 'M', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A',
+        // 'p', 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'I', 'e', 'i', 'a', 'd', 'j',
+        // 's', 'b', 'u' and the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -291,6 +297,12 @@ void ConstrutorFase::_criar_pombo(const Linhas&, int x, int y) { _por(pombo_cena
 void ConstrutorFase::_criar_vendedor(const Linhas&, int x, int y) {
     _adicionar(Vendedor::criar(centro_da_celula(x, y)));
 }
+
+void ConstrutorFase::_criar_capanga(const Linhas&, int x, int y) { _adicionar(Capanga::criar(centro_da_celula(x, y))); }
+void ConstrutorFase::_criar_queijeiro(const Linhas&, int x, int y) {
+    _adicionar(Queijeiro::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_sacole(const Linhas&, int x, int y) { _adicionar(Sacole::criar(centro_da_celula(x, y))); }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
 

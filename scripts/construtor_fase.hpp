@@ -244,6 +244,10 @@ protected:
     void _criar_portao(const Linhas& linhas, int x, int y);
     void _criar_portao_duplo(const Linhas& linhas, int x, int y);
     void _criar_placa_dupla(const Linhas& linhas, int x, int y);
+    // Walking enemies.
+    void _criar_capanga(const Linhas& linhas, int x, int y);
+    void _criar_queijeiro(const Linhas& linhas, int x, int y);
+    void _criar_sacole(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

@@ -4,6 +4,7 @@
 
 #include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
+#include "desenho_inimigos.hpp"
 #include "desenho_interface.hpp"
 #include "desenho_mapa.hpp"
 #include "desenho_fontes.hpp"
@@ -97,5 +98,11 @@ std::vector<Figura> Catalogo::figuras() {
     v.push_back({"arte/objetos/portao_duplo.png", 16, 64, "imagem", [] { return DesenhoFontes::portao_duplo(); }});
     v.push_back({"arte/objetos/placa_inativa.png", 32, 8, "imagem", [] { return DesenhoFontes::placa(false); }});
     v.push_back({"arte/objetos/placa_ativa.png", 32, 8, "imagem", [] { return DesenhoFontes::placa(true); }});
+
+    // Walking enemies.
+    v.push_back({"arte/inimigos/capanga.png", 20, 32, "imagem", [] { return DesenhoInimigos::capanga(); }});
+    v.push_back({"arte/inimigos/queijeiro.png", 16, 16, "imagem", [] { return DesenhoInimigos::queijeiro(); }});
+    v.push_back({"arte/inimigos/sacole.png", 16, 20, "imagem", [] { return DesenhoInimigos::sacole(); }});
+    v.push_back({"arte/inimigos/pombo.png", 16, 14, "imagem", [] { return DesenhoInimigos::pombo(); }});
     return v;
 }

@@ -5,6 +5,7 @@
 #include "cenas/fonte_cena.hpp"
 #include "cenas/gota_cena.hpp"
 #include "cenas/interface_da_fase.hpp"
+#include "cenas/pombo_cena.hpp"
 #include "cenas/vezo_cena.hpp"
 #include "motor/core/scenes.hpp"
 #include "motor/render/canvas_layer.hpp"
@@ -18,8 +19,7 @@ void dar_pecas(ConstrutorFase& fase) {
     fase.gota_cena = gota_cena;
     fase.cristal_cena = cristal_cena;
     fase.fonte_cena = fonte_cena;
-    // The pigeon piece is set here once it exists; an unset piece builds
-    // nothing.
+    fase.pombo_cena = pombo_cena;
 }
 
 std::unique_ptr<ConstrutorFase> cena_de_fase(std::unique_ptr<ConstrutorFase> fase) {
