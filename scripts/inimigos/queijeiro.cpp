@@ -1,5 +1,6 @@
 #include "scripts/inimigos/queijeiro.hpp"
 
+#include "motor/render/sprite.hpp"
 #include "scripts/vezo.hpp"
 
 Queijeiro::Queijeiro() : Andarilho("Queijeiro", "Visual") {
@@ -14,8 +15,19 @@ std::unique_ptr<Queijeiro> Queijeiro::criar(motor::Vec2 pos) {
 
 void Queijeiro::_physics_process(double dt) {
     _patrulhar(dt, VELOCIDADE);
-    // The picture turns about the piece's origin, its bottom centre.
-    if (motor::Node2D* v = visual()) v->rotation += direcao * GIRO * dt;
+    motor::Node2D* v = visual();
+    if (!v) return;
+    v->rotation += direcao * GIRO * dt;
+    // The picture stands on its bottom centre, but a wheel turns about its
+    // middle: move the picture so that its centre stays put, or half of
+    // every turn would sink the wheel into the ground.
+    const motor::Vec2 meio = _meio_da_figura();
+    v->position = meio - meio.rotated(v->rotation);
+}
+
+motor::Vec2 Queijeiro::_meio_da_figura() const {
+    if (auto* s = dynamic_cast<const motor::Sprite*>(visual())) return s->get_rect().position + s->get_rect().size * 0.5;
+    return CENTRO_FORMA;
 }
 
 void Queijeiro::_ao_tocar(Vezo& vezo) { vezo.levar_dano(global_position()); }

@@ -1,7 +1,8 @@
 #pragma once
 // Queijeiro: the rolling cheese wheel (glyph `Q`). It patrols the ground,
-// turning back only at walls (it rolls off ledges), spins its picture as it
-// goes, and costs the player a hit each time she runs into it.
+// turning back only at walls (it rolls off ledges), spins its picture about
+// the picture's middle as it goes, and costs the player a hit each time she
+// runs into it.
 #include <memory>
 
 #include "scripts/inimigos/andarilho.hpp"
@@ -26,4 +27,8 @@ public:
 protected:
     void _ao_tocar(Vezo& vezo) override;
     bool _inofensivo() const override { return false; }
+
+private:
+    // The middle of the picture, in the piece's coordinates, unturned.
+    motor::Vec2 _meio_da_figura() const;
 };

@@ -140,15 +140,27 @@ TEST_F(InimigosTeste, WalkersPassThroughEachOtherAndThePlayer) {
 
 // --- The cheese wheel ----------------------------------------------------------
 
-TEST_F(InimigosTeste, CheeseWheelSpinsItsPictureAboutItsFeetTheWayItRolls) {
+TEST_F(InimigosTeste, CheeseWheelSpinsItsPictureTheWayItRollsWithoutSinking) {
     chao();
     auto* q = por(Queijeiro::criar({200, CHAO_Y}));
-    passos(30);
-    EXPECT_NEAR(q->visual()->rotation, -30 * Queijeiro::GIRO * PASSO, 1e-9);
-    EXPECT_EQ(q->visual()->position, (Vec2{0, 0}));
+    auto* visual = static_cast<motor::Sprite*>(q->visual());
+    // The middle of the picture, in the wheel's coordinates.
+    auto meio = [&] {
+        const motor::Rect2 r = visual->get_rect();
+        return visual->transform().xform(r.position + r.size * 0.5);
+    };
+    const Vec2 parado = meio();
+    EXPECT_EQ(parado, (Vec2{0, -8}));
+    for (int i = 1; i <= 30; ++i) {
+        passo();
+        EXPECT_NEAR(visual->rotation, -i * Queijeiro::GIRO * PASSO, 1e-9);
+        EXPECT_NEAR(meio().x, parado.x, 1e-9) << i;
+        EXPECT_NEAR(meio().y, parado.y, 1e-9) << i;
+    }
     q->direcao = 1;
     passos(10);
-    EXPECT_NEAR(q->visual()->rotation, -20 * Queijeiro::GIRO * PASSO, 1e-9);
+    EXPECT_NEAR(visual->rotation, -20 * Queijeiro::GIRO * PASSO, 1e-9);
+    EXPECT_NEAR(meio().y, parado.y, 1e-9);
 }
 
 // A hit once per entry; staying inside repeats nothing, even once the
