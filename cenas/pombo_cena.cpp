@@ -22,7 +22,8 @@ std::unique_ptr<motor::Node> pombo_cena() {
     retangulo->position = {0.0, -TAMANHO_DANO_POMBO.y / 2.0};
     dano->add_child(std::move(retangulo));
     pombo->add_child(std::move(dano));
-    auto forma = std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_POMBO), Andarilho::NOME_FORMA);
+    auto forma =
+        std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_POMBO), Andarilho::NOME_FORMA);
     forma->position = {0.0, -TAMANHO_POMBO.y / 2.0};
     pombo->add_child(std::move(forma));
     return pombo;

@@ -24,12 +24,13 @@ constexpr Cor PESCOCO_ROXO = Cor::hex("#8a5aa8");
 Tela DesenhoInimigos::capanga() {
     // A spa-town heavy: felt hat with a red band, dark glasses, moustache,
     // striped sailor shirt, dark trousers and brown shoes.
-    const std::map<char, Cor> p = {{'H', Paleta::FERRO_ESCURO}, {'h', Paleta::FERRO},     {'B', Paleta::VERMELHO},
-                                   {'S', PELE},                 {'s', PELE_SOMBRA},       {'k', Paleta::CONTORNO},
-                                   {'g', Paleta::FERRO_CLARO},  {'M', Paleta::TERRA_ESCURA}, {'W', Paleta::CREME},
-                                   {'R', Paleta::VERMELHO},     {'r', Paleta::TELHA_ESCURA}, {'D', Paleta::MADEIRA_ESCURA},
-                                   {'O', Paleta::OURO},         {'P', Paleta::NOITE},     {'p', Paleta::NOITE_CLARA},
-                                   {'F', Paleta::MADEIRA}};
+    const std::map<char, Cor> p = {
+        {'H', Paleta::FERRO_ESCURO}, {'h', Paleta::FERRO},          {'B', Paleta::VERMELHO},
+        {'S', PELE},                 {'s', PELE_SOMBRA},            {'k', Paleta::CONTORNO},
+        {'g', Paleta::FERRO_CLARO},  {'M', Paleta::TERRA_ESCURA},   {'W', Paleta::CREME},
+        {'R', Paleta::VERMELHO},     {'r', Paleta::TELHA_ESCURA},   {'D', Paleta::MADEIRA_ESCURA},
+        {'O', Paleta::OURO},         {'P', Paleta::NOITE},          {'p', Paleta::NOITE_CLARA},
+        {'F', Paleta::MADEIRA}};
     Tela t = MapaPixels::ler(R"(
 ....................
 .......hhHHHH.......

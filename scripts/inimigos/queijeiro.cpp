@@ -26,7 +26,10 @@ void Queijeiro::_physics_process(double dt) {
 }
 
 motor::Vec2 Queijeiro::_meio_da_figura() const {
-    if (auto* s = dynamic_cast<const motor::Sprite*>(visual())) return s->get_rect().position + s->get_rect().size * 0.5;
+    if (auto* s = dynamic_cast<const motor::Sprite*>(visual())) {
+        const motor::Rect2 r = s->get_rect();
+        return r.position + r.size * 0.5;
+    }
     return CENTRO_FORMA;
 }
 
