@@ -261,9 +261,11 @@ Tela DesenhoCenario::barao_crisolito() {
 Tela DesenhoCenario::anuncie_aqui() {
     // The advertising space for rent: bright, plain, readable when small.
     Tela t(LARGURA_ANUNCIO, ALTURA_ANUNCIO);
-    t.retangulo(0, 0, LARGURA_ANUNCIO, ALTURA_ANUNCIO, Paleta::BRANCO);
-    t.retangulo(4, 4, LARGURA_ANUNCIO - 8, ALTURA_ANUNCIO - 8, Paleta::OURO);
-    t.retangulo(8, 8, LARGURA_ANUNCIO - 16, ALTURA_ANUNCIO - 16, Paleta::NOITE);
+    t.retangulo(0, 0, LARGURA_ANUNCIO, ALTURA_ANUNCIO, Paleta::NOITE);
+    t.retangulo(4, 4, LARGURA_ANUNCIO - 8, 2, Paleta::OURO);
+    t.retangulo(4, ALTURA_ANUNCIO - 6, LARGURA_ANUNCIO - 8, 2, Paleta::OURO);
+    t.retangulo(4, 4, 2, ALTURA_ANUNCIO - 8, Paleta::OURO);
+    t.retangulo(LARGURA_ANUNCIO - 6, 4, 2, ALTURA_ANUNCIO - 8, Paleta::OURO);
     const int escala = 4;
     const char* l1 = "ANUNCIE";
     const char* l2 = "AQUI";
