@@ -125,3 +125,47 @@ TEST_F(RochasGrade, NaFaseOEscuroSegueAVezoComACamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 2-1 as the game opens it: walking on from the iron fountain before
+// the first iron wall breaks it.
+TEST(RochasNaFase21, DaFonteDeFerroAtravessaAParede) {
+    const fs::path pasta = fs::temp_directory_path() / ("vapreira_rochas_21_" + std::to_string(::getpid()));
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    motor::set_user_data_dir(pasta.string());
+    {
+        motor::SceneTree arvore;
+        cenas::preparar(arvore);
+        ASSERT_TRUE(arvore.change_scene_now(CF::caminho_da_fase("2-1")));
+        auto* fase = dynamic_cast<ConstrutorFase*>(arvore.current_scene());
+        ASSERT_NE(fase, nullptr);
+        Vezo* v = fase->vezo.get();
+        ASSERT_NE(v, nullptr);
+        RochaQuebravel* parede = nullptr;
+        for (auto* r : pecas<RochaQuebravel>(fase))
+            if (!parede && r->position.x > 200 * 16) parede = r;
+        ASSERT_NE(parede, nullptr);
+        ASSERT_TRUE(parede->exige_ferro);
+        motor::Handle<RochaQuebravel> h = parede;
+        const double alem = parede->position.x + 16;
+
+        v->position = CF::base_da_celula(228, 13);
+        arvore.steps(2);
+        arvore.input().action_press("mover_direita");
+        int passos = 0;
+        while (v->position.x < alem && passos < 300) {
+            arvore.step();
+            ++passos;
+        }
+        EXPECT_GE(v->position.x, alem) << "she walked through where the wall stood";
+        EXPECT_EQ(v->agua, Vezo::Agua::FERRUGINOSA);
+        arvore.steps(15);
+        EXPECT_FALSE(h) << "the wall is gone";
+    }
+    motor::set_user_data_dir("");
+    fs::remove_all(pasta);
+}
+
+}  // namespace
