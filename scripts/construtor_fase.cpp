@@ -21,13 +21,18 @@
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
 #include "scripts/itens/alavanca.hpp"
+#include "scripts/itens/escuro_zona.hpp"
 #include "scripts/itens/fonte.hpp"
+#include "scripts/itens/outdoor.hpp"
+#include "scripts/itens/pilha_lanterna.hpp"
 #include "scripts/itens/placa_dupla.hpp"
 #include "scripts/itens/ponte_oculta.hpp"
 #include "scripts/itens/portao.hpp"
+#include "scripts/itens/rocha_quebravel.hpp"
 #include "scripts/itens/valvula.hpp"
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
+#include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
 
 namespace {
@@ -219,9 +224,15 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['H'] = &ConstrutorFase::_criar_capanga;
         t['Q'] = &ConstrutorFase::_criar_queijeiro;
         t['W'] = &ConstrutorFase::_criar_sacole;
+        t['D'] = &ConstrutorFase::_criar_rocha_quebravel;
+        t['z'] = &ConstrutorFase::_criar_parede_ferro;
+        t['e'] = &ConstrutorFase::_criar_escuro;
+        t['i'] = &ConstrutorFase::_criar_pilha;
+        for (char c : {'a', 'd', 'j', 's', 'b'}) t[static_cast<unsigned char>(c)] = &ConstrutorFase::_criar_personagem;
+        t['u'] = &ConstrutorFase::_criar_outdoor;
         // Still to come: 'M', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A',
-        // 'p', 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'I', 'e', 'i', 'a', 'd', 'j',
-        // 's', 'b', 'u' and the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
+        // 'p', 'q', 'E', 'n', 'J', 'y', 'I' and the bosses 'Y', 'O', 'U', '4',
+        // '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -303,6 +314,31 @@ void ConstrutorFase::_criar_queijeiro(const Linhas&, int x, int y) {
     _adicionar(Queijeiro::criar(centro_da_celula(x, y)));
 }
 void ConstrutorFase::_criar_sacole(const Linhas&, int x, int y) { _adicionar(Sacole::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_rocha_quebravel(const Linhas&, int x, int y) {
+    _por([] { return RochaQuebravel::criar_rocha(); }, centro_da_celula(x, y));
+}
+
+void ConstrutorFase::_criar_parede_ferro(const Linhas&, int x, int y) {
+    _por([] { return RochaQuebravel::criar_parede_ferro(); },
+         centro_da_celula(x, y) - motor::Vec2{0.0, RochaQuebravel::ELEVACAO_PAREDE});
+}
+
+void ConstrutorFase::_criar_escuro(const Linhas&, int x, int y) { _adicionar(EscuroZona::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_pilha(const Linhas&, int x, int y) { _adicionar(PilhaLanterna::criar(centro_da_celula(x, y))); }
+
+std::unique_ptr<Npc> ConstrutorFase::_criar_npc(const std::string& nome, const std::string& arquivo,
+                                                const std::vector<std::string>& falas) {
+    return Npc::criar(nome, arquivo, falas);
+}
+
+void ConstrutorFase::_criar_personagem(const Linhas& linhas, int x, int y) {
+    const Npc::Personagem* p = Npc::personagem(_glifo(linhas, x, y));
+    if (p) _por([p] { return _criar_npc(p->nome, p->arquivo, p->falas); }, base_da_celula(x, y));
+}
+
+void ConstrutorFase::_criar_outdoor(const Linhas&, int x, int y) { _adicionar(Outdoor::criar(base_da_celula(x, y))); }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
 

@@ -30,6 +30,7 @@ class Camera;
 class ParallaxLayer;
 class Sprite;
 }  // namespace motor
+class Npc;
 class Vezo;
 
 class ConstrutorFase : public motor::Node2D {
@@ -248,6 +249,20 @@ protected:
     void _criar_capanga(const Linhas& linhas, int x, int y);
     void _criar_queijeiro(const Linhas& linhas, int x, int y);
     void _criar_sacole(const Linhas& linhas, int x, int y);
+    void _criar_rocha_quebravel(const Linhas& linhas, int x, int y);
+    void _criar_parede_ferro(const Linhas& linhas, int x, int y);
+    void _criar_escuro(const Linhas& linhas, int x, int y);
+    void _criar_pilha(const Linhas& linhas, int x, int y);
+    // The talking characters `a` `d` `j` `s` `b`, by the glyph of the cell.
+    void _criar_personagem(const Linhas& linhas, int x, int y);
+    void _criar_outdoor(const Linhas& linhas, int x, int y);
+
+public:
+    // A talking character with its name, picture and lines, not yet placed.
+    static std::unique_ptr<Npc> _criar_npc(const std::string& nome, const std::string& arquivo,
+                                           const std::vector<std::string>& falas);
+
+protected:
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

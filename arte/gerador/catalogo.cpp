@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desenho_cenario.hpp"
 #include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
 #include "desenho_inimigos.hpp"
@@ -104,5 +105,19 @@ std::vector<Figura> Catalogo::figuras() {
     v.push_back({"arte/inimigos/queijeiro.png", 16, 16, "imagem", [] { return DesenhoInimigos::queijeiro(); }});
     v.push_back({"arte/inimigos/sacole.png", 16, 20, "imagem", [] { return DesenhoInimigos::sacole(); }});
     v.push_back({"arte/inimigos/pombo.png", 16, 14, "imagem", [] { return DesenhoInimigos::pombo(); }});
+    // Scenery and obstacles: rocks and iron walls, the lantern battery, the
+    // talking characters and the billboard's advertising picture.
+    v.push_back({"arte/objetos/rocha.png", 16, 16, "imagem", [] { return DesenhoCenario::rocha(); }});
+    v.push_back({"arte/objetos/parede_ferro.png", 16, 64, "imagem", [] { return DesenhoCenario::parede_ferro(); }});
+    v.push_back({"arte/objetos/pilha_lanterna.png", 24, 12, "faixa 2", [] { return DesenhoCenario::pilha_lanterna(); }});
+    const int pl = DesenhoCenario::LARGURA_PESSOA, pa = DesenhoCenario::ALTURA_PESSOA;
+    v.push_back({"arte/personagens/npc_seu_bernardes.png", pl, pa, "imagem", [] { return DesenhoCenario::seu_bernardes(); }});
+    v.push_back({"arte/personagens/npc_dona_rosa.png", pl, pa, "imagem", [] { return DesenhoCenario::dona_rosa(); }});
+    v.push_back({"arte/personagens/npc_vendedor_1.png", pl, pa, "imagem", [] { return DesenhoCenario::vendedor_doce(); }});
+    v.push_back({"arte/personagens/npc_vendedor_2.png", pl, pa, "imagem", [] { return DesenhoCenario::vendedor_pastel(); }});
+    v.push_back({"arte/personagens/npc_barao_crisolito.png", DesenhoCenario::LARGURA_BARAO, pa, "imagem",
+                 [] { return DesenhoCenario::barao_crisolito(); }});
+    v.push_back({"arte/patrocinador/anuncie-aqui.jpg", DesenhoCenario::LARGURA_ANUNCIO, DesenhoCenario::ALTURA_ANUNCIO,
+                 "imagem", [] { return DesenhoCenario::anuncie_aqui(); }});
     return v;
 }
