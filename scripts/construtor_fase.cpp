@@ -21,14 +21,21 @@
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
 #include "scripts/itens/alavanca.hpp"
+#include "scripts/itens/corrente_agua.hpp"
+#include "scripts/itens/engradado.hpp"
 #include "scripts/itens/escuro_zona.hpp"
 #include "scripts/itens/fonte.hpp"
 #include "scripts/itens/outdoor.hpp"
+#include "scripts/itens/pedra_balao.hpp"
 #include "scripts/itens/pilha_lanterna.hpp"
+#include "scripts/itens/piso_cedendo.hpp"
 #include "scripts/itens/placa_dupla.hpp"
+#include "scripts/itens/plataforma_flutuante.hpp"
+#include "scripts/itens/plataforma_luz.hpp"
 #include "scripts/itens/ponte_oculta.hpp"
 #include "scripts/itens/portao.hpp"
 #include "scripts/itens/rocha_quebravel.hpp"
+#include "scripts/itens/trampolim.hpp"
 #include "scripts/itens/valvula.hpp"
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
@@ -230,9 +237,21 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['i'] = &ConstrutorFase::_criar_pilha;
         for (char c : {'a', 'd', 'j', 's', 'b'}) t[static_cast<unsigned char>(c)] = &ConstrutorFase::_criar_personagem;
         t['u'] = &ConstrutorFase::_criar_outdoor;
-        // Still to come: 'M', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A',
-        // 'p', 'q', 'E', 'n', 'J', 'y', 'I' and the bosses 'Y', 'O', 'U', '4',
-        // '6', '7', '8'.
+        // Platforms, push zones, crates, balloon stones and trampolines.
+        t['R'] = &ConstrutorFase::_criar_plataforma_luz;
+        t['r'] = &ConstrutorFase::_criar_plataforma_luz_defasada;
+        t['B'] = &ConstrutorFase::_criar_plataforma_flutuante;
+        t['l'] = &ConstrutorFase::_criar_lotus;
+        t['t'] = &ConstrutorFase::_criar_teleferico;
+        t['k'] = &ConstrutorFase::_criar_piso_cedendo;
+        t['A'] = &ConstrutorFase::_criar_corrente_agua;
+        t['p'] = &ConstrutorFase::_criar_vento_petalas;
+        t['q'] = &ConstrutorFase::_criar_duto_ar;
+        t['E'] = &ConstrutorFase::_criar_engradado;
+        t['n'] = &ConstrutorFase::_criar_pedra_balao;
+        t['J'] = &ConstrutorFase::_criar_trampolim;
+        // Still to come: 'M', 'T', 'm', 'y', 'I' and the bosses 'Y', 'O', 'U',
+        // '4', '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -376,6 +395,45 @@ void ConstrutorFase::_criar_portao_duplo(const Linhas&, int x, int y) {
 
 void ConstrutorFase::_criar_placa_dupla(const Linhas&, int x, int y) {
     _adicionar(PlacaDupla::criar(centro_da_celula(x, y)));
+}
+// Platforms.
+void ConstrutorFase::_criar_plataforma_luz(const Linhas&, int x, int y) {
+    _adicionar(PlataformaLuz::criar(centro_da_celula(x, y), false));
+}
+void ConstrutorFase::_criar_plataforma_luz_defasada(const Linhas&, int x, int y) {
+    _adicionar(PlataformaLuz::criar(centro_da_celula(x, y), true));
+}
+void ConstrutorFase::_criar_plataforma_flutuante(const Linhas&, int x, int y) {
+    _adicionar(PlataformaFlutuante::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_lotus(const Linhas&, int x, int y) {
+    _adicionar(PlataformaFlutuante::criar(centro_da_celula(x, y), PlataformaFlutuante::LOTUS));
+}
+void ConstrutorFase::_criar_teleferico(const Linhas&, int x, int y) {
+    _adicionar(PlataformaFlutuante::criar_teleferico(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_piso_cedendo(const Linhas&, int x, int y) {
+    _adicionar(PisoCedendo::criar(centro_da_celula(x, y)));
+}
+
+// Push zones, crates, balloon stones and trampolines.
+void ConstrutorFase::_criar_corrente_agua(const Linhas&, int x, int y) {
+    _adicionar(CorrenteAgua::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_vento_petalas(const Linhas&, int x, int y) {
+    _adicionar(CorrenteAgua::criar_vento_petalas(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_duto_ar(const Linhas&, int x, int y) {
+    _adicionar(CorrenteAgua::criar(centro_da_celula(x, y), CorrenteAgua::CIMA, CorrenteAgua::DUTO_AR));
+}
+void ConstrutorFase::_criar_engradado(const Linhas&, int x, int y) {
+    _adicionar(Engradado::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_pedra_balao(const Linhas&, int x, int y) {
+    _adicionar(PedraBalao::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_trampolim(const Linhas&, int x, int y) {
+    _adicionar(Trampolim::criar(centro_da_celula(x, y)));
 }
 
 std::unique_ptr<motor::Area> ConstrutorFase::_area_de_gatilho(motor::Vec2 pos, double altura) {

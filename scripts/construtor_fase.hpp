@@ -263,6 +263,20 @@ public:
                                            const std::vector<std::string>& falas);
 
 protected:
+    // Platforms: light, floating, crumbling.
+    void _criar_plataforma_luz(const Linhas& linhas, int x, int y);
+    void _criar_plataforma_luz_defasada(const Linhas& linhas, int x, int y);
+    void _criar_plataforma_flutuante(const Linhas& linhas, int x, int y);
+    void _criar_lotus(const Linhas& linhas, int x, int y);
+    void _criar_teleferico(const Linhas& linhas, int x, int y);
+    void _criar_piso_cedendo(const Linhas& linhas, int x, int y);
+    // Push zones, crates, balloon stones and trampolines.
+    void _criar_corrente_agua(const Linhas& linhas, int x, int y);
+    void _criar_vento_petalas(const Linhas& linhas, int x, int y);
+    void _criar_duto_ar(const Linhas& linhas, int x, int y);
+    void _criar_engradado(const Linhas& linhas, int x, int y);
+    void _criar_pedra_balao(const Linhas& linhas, int x, int y);
+    void _criar_trampolim(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

@@ -10,6 +10,7 @@
 #include "desenho_mapa.hpp"
 #include "desenho_fontes.hpp"
 #include "desenho_objetos.hpp"
+#include "desenho_plataformas.hpp"
 #include "desenho_terreno.hpp"
 #include "desenho_vezo.hpp"
 #include "paleta.hpp"
@@ -119,5 +120,23 @@ std::vector<Figura> Catalogo::figuras() {
                  [] { return DesenhoCenario::barao_crisolito(); }});
     v.push_back({"arte/patrocinador/anuncie-aqui.jpg", DesenhoCenario::LARGURA_ANUNCIO, DesenhoCenario::ALTURA_ANUNCIO,
                  "imagem", [] { return DesenhoCenario::anuncie_aqui(); }});
+
+    // Platforms, push zones, crates, balloon stones and trampolines.
+    using DP = DesenhoPlataformas;
+    const int zl = DP::LARGURA_ZONA * DP::QUADROS_ZONA, za = DP::ALTURA_ZONA;
+    const std::string zf = "faixa " + std::to_string(DP::QUADROS_ZONA);
+    v.push_back({"arte/objetos/boia.png", 32, 10, "imagem", [] { return DP::boia(); }});
+    v.push_back({"arte/objetos/lotus.png", 32, 10, "imagem", [] { return DP::lotus(); }});
+    v.push_back({"arte/objetos/teleferico.png", 32, 10, "imagem", [] { return DP::teleferico(); }});
+    v.push_back({"arte/objetos/luz_ritmica.png", 16, 8, "imagem", [] { return DP::luz_ritmica(); }});
+    v.push_back({"arte/objetos/piso_firme.png", 64, 10, "imagem", [] { return DP::piso(false); }});
+    v.push_back({"arte/objetos/piso_cedendo.png", 64, 10, "imagem", [] { return DP::piso(true); }});
+    v.push_back({"arte/objetos/engradado.png", 16, 16, "imagem", [] { return DP::engradado(); }});
+    v.push_back({"arte/objetos/pedra_balao_cheia.png", 64, 32, "imagem", [] { return DP::pedra_balao(true); }});
+    v.push_back({"arte/objetos/pedra_balao_murcha.png", 64, 32, "imagem", [] { return DP::pedra_balao(false); }});
+    v.push_back({"arte/objetos/trampolim.png", 32, 16, "imagem", [] { return DP::trampolim(); }});
+    v.push_back({"arte/objetos/correnteza.png", zl, za, zf, [] { return DP::correnteza(); }});
+    v.push_back({"arte/objetos/vento_petalas.png", zl, za, zf, [] { return DP::vento_petalas(); }});
+    v.push_back({"arte/objetos/duto_ar.png", zl, za, zf, [] { return DP::duto_ar(); }});
     return v;
 }

@@ -1,0 +1,52 @@
+#include "scripts/itens/piso_cedendo.hpp"
+
+#include <algorithm>
+
+#include "motor/physics/area.hpp"
+#include "motor/physics/collision_shape.hpp"
+#include "motor/render/sprite.hpp"
+#include "scripts/arte.hpp"
+#include "scripts/vezo.hpp"
+
+PisoCedendo::PisoCedendo() : motor::AnimatableBody("PisoCedendo") {
+    add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_FORMA), "Forma"));
+    _visual = add_child(Arte::sprite_centro(IMAGEM_FIRME));
+    auto gatilho = std::make_unique<motor::Area>("Gatilho");
+    gatilho->collision_layer = 0;
+    gatilho->collision_mask = 2;
+    auto banda = std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_GATILHO));
+    banda->position = POSICAO_GATILHO;
+    gatilho->add_child(std::move(banda));
+    _gatilho = add_child(std::move(gatilho));
+}
+
+std::unique_ptr<PisoCedendo> PisoCedendo::criar(motor::Vec2 pos) {
+    auto p = std::make_unique<PisoCedendo>();
+    p->position = pos;
+    return p;
+}
+
+void PisoCedendo::_ready() {
+    _base_y = position.y;
+    if (auto* g = _gatilho.get()) g->body_entered.connect(this, [this](motor::Node* corpo) { _ao_entrar(corpo); });
+}
+
+void PisoCedendo::_ao_entrar(motor::Node* corpo) {
+    if (!dynamic_cast<Vezo*>(corpo)) return;
+    Arte::trocar(_visual.get(), IMAGEM_CEDENDO);
+    _relogio = std::max(_relogio, RELOGIO_INICIAL);
+}
+
+void PisoCedendo::_physics_process(double dt) {
+    if (_removido) return;
+    if (_relogio > 0.0 && !_caindo) {
+        _relogio += dt;
+        if (_relogio >= ATRASO) _caindo = true;
+    }
+    if (!_caindo) return;
+    position.y += VELOCIDADE * dt;
+    if (position.y > _base_y + AFUNDAR_ATE) {
+        _removido = true;
+        queue_free();
+    }
+}
