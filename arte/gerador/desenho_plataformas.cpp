@@ -1,7 +1,9 @@
 #include "desenho_plataformas.hpp"
 
 #include <cmath>
+#include <map>
 
+#include "mapa_pixels.hpp"
 #include "paleta.hpp"
 #include "sorteio.hpp"
 
@@ -93,19 +95,29 @@ Tela DesenhoPlataformas::piso(bool cedendo) {
 }
 
 Tela DesenhoPlataformas::engradado() {
-    // A slatted wooden crate with a cross brace.
+    // A pale pine crate with iron corners and a water drop stencilled on it,
+    // so it stands apart from the market's stacked boxes.
+    const std::map<char, Cor> p = {{'F', Paleta::FERRO_ESCURO}, {'f', Paleta::FERRO_CLARO},
+                                   {'P', Paleta::PEDRA_CLARA},  {'p', Paleta::PEDRA},
+                                   {'m', Paleta::MADEIRA},      {'A', Paleta::AGUA},
+                                   {'a', Paleta::AGUA_CLARA}};
     Tela t(16, 16);
-    t.retangulo(1, 1, 14, 14, Paleta::MADEIRA_CLARA);
-    t.retangulo(1, 1, 14, 2, Paleta::MADEIRA);
-    t.retangulo(1, 13, 14, 2, Paleta::MADEIRA);
-    t.retangulo(1, 1, 2, 14, Paleta::MADEIRA);
-    t.retangulo(13, 1, 2, 14, Paleta::MADEIRA);
-    t.traco(3.5f, 3.5f, 12.5f, 12.5f, 1.6f, Paleta::MADEIRA);
-    t.por(2, 2, Paleta::MADEIRA_ESCURA);
-    t.por(13, 2, Paleta::MADEIRA_ESCURA);
-    t.por(2, 13, Paleta::MADEIRA_ESCURA);
-    t.por(13, 13, Paleta::MADEIRA_ESCURA);
-    t.retangulo(1, 1, 14, 1, Paleta::PEDRA_CLARA);
+    t.colar(MapaPixels::ler(R"(
+FFfPPPPPPPPfFF
+FfPPPPPPPPPPfF
+fPPPPPPPPPPPPf
+mmmmmmmmmmmmmm
+pPPPPPaPPPPPPp
+pPPPPaAAPPPPPp
+pPPPPAAAAPPPPp
+pPPPPAAAAPPPPp
+pPPPPPAAPPPPPp
+mmmmmmmmmmmmmm
+fPPPPPPPPPPPPf
+FfppppppppppfF
+FFfppppppppfFF
+mmmmmmmmmmmmmm
+)", p), 1, 1);
     t.contornar(Paleta::CONTORNO);
     return t;
 }
@@ -192,21 +204,21 @@ Tela DesenhoPlataformas::vento_petalas() {
     Tela t(LARGURA_ZONA * QUADROS_ZONA, ALTURA_ZONA);
     for (int q = 0; q < QUADROS_ZONA; ++q) {
         const int deslocamento = q * PERIODO / QUADROS_ZONA;
-        for (int y = 0; y < ALTURA_ZONA; ++y) {
-            const int linha = y / 8;
-            if ((y % 8) != 3) continue;
-            for (int x = 0; x < LARGURA_ZONA; ++x) {
-                // Leftward gusts: short dashes that move left frame by frame.
-                const int u = ((x + deslocamento + linha * 17) % PERIODO + PERIODO) % PERIODO;
-                if (u < 14) {
-                    const float a = 0.25f + 0.35f * (1.0f - u / 14.0f);
-                    t.por(q * LARGURA_ZONA + x, y, Paleta::VAPOR.com_alfa(static_cast<uint8_t>(a * 255)));
-                }
-            }
-        }
+        const int x0 = q * LARGURA_ZONA;
         // A faint pink haze over the whole zone.
         for (int y = 0; y < ALTURA_ZONA; ++y)
-            for (int x = 0; x < LARGURA_ZONA; ++x) t.pintar(q * LARGURA_ZONA + x, y, Paleta::ROSA.com_alfa(22));
+            for (int x = 0; x < LARGURA_ZONA; ++x) t.por(x0 + x, y, Paleta::ROSA.com_alfa(28));
+        // Leftward gusts: curling dashes, bright at their head (left), that
+        // move left frame by frame.
+        for (int linha = 0; linha < ALTURA_ZONA / 8; ++linha)
+            for (int x = 0; x < LARGURA_ZONA; ++x) {
+                const int u = ((x + deslocamento + linha * 17) % PERIODO + PERIODO) % PERIODO;
+                if (u >= 18) continue;
+                const int y = linha * 8 + 3 + (u > 12 ? 1 : 0);
+                const float a = 0.3f + 0.5f * (1.0f - u / 18.0f);
+                t.por(x0 + x, y, Paleta::VAPOR.com_alfa(static_cast<uint8_t>(a * 255)));
+                if (u < 4) t.por(x0 + x, y - 1, Paleta::ROSA.com_alfa(200));
+            }
     }
     return t;
 }
