@@ -129,14 +129,14 @@ Tela DesenhoPlataformas::pedra_balao(bool cheia) {
     const Cor pedra = cheia ? Paleta::PEDRA : Cor::hex("#a08a70");
     const Cor clara = cheia ? Paleta::PEDRA_CLARA : Cor::hex("#c0ac94");
     const Cor escura = Paleta::PEDRA_ESCURA;
-    t.retangulo(3, 1, 58, 30, pedra);
-    t.retangulo(3, 1, 58, 3, clara);
-    t.retangulo(3, 26, 58, 5, escura);
+    t.retangulo(1, 1, 62, 30, pedra);
+    t.retangulo(1, 1, 62, 3, clara);
+    t.retangulo(1, 26, 62, 5, escura);
     for (int y = 5; y < 26; ++y)
-        for (int x = 4; x < 60; ++x)
+        for (int x = 2; x < 62; ++x)
             if (Sorteio::hash_real(x / 3, y / 3, 61) > 0.86f) t.por(x, y, escura);
     // Rounded corners.
-    for (int k : {3, 60}) {
+    for (int k : {1, 62}) {
         t.por(k, 1, Paleta::TRANSPARENTE);
         t.por(k, 30, Paleta::TRANSPARENTE);
     }

@@ -5,16 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/physics/area.hpp"
 #include "motor/physics/collision_shape.hpp"
+#include "motor/render/renderer.hpp"
 #include "motor/render/sprite.hpp"
 #include "motor/render/texture_cache.hpp"
+#include "scripts/itens/engradado.hpp"
+#include "scripts/itens/pedra_balao.hpp"
 #include "scripts/itens/piso_cedendo.hpp"
 #include "scripts/itens/plataforma_flutuante.hpp"
 #include "scripts/itens/plataforma_luz.hpp"
+#include "scripts/itens/trampolim.hpp"
 #include "testes/scripts/teste_plataformas_apoio.hpp"
 #include "testes/scripts/teste_vezo_palco.hpp"
 
@@ -288,6 +293,75 @@ TEST_F(PlataformasPalco, QuemEstaNoPisoAfundaComEleEDepoisCai) {
     EXPECT_NEAR(vezo->global_position().y, piso->position.y - 4.0, 1e-6) << "she sinks with it";
     ate([&] { return vezo->global_position().y >= vezo_teste::CHAO_Y - 1e-6 && vezo->is_on_floor(); }, 120);
     EXPECT_NEAR(vezo->global_position().y, vezo_teste::CHAO_Y, 1e-6) << "she lands on the ground below";
+}
+
+// --- Pictures: what the player sees is what she stands on ---------------------------
+
+// Each piece drawn alone at (240, 120): its picture spans its shape's width
+// and shows its top face, and draws nothing beyond the shape but the outline.
+struct CasoFigura {
+    const char* nome;
+    std::function<std::unique_ptr<motor::Node2D>(Vec2)> criar;
+    motor::Rect2 forma;  // relative to the origin
+};
+class Figuras : public PlataformasPalco, public testing::WithParamInterface<CasoFigura> {};
+
+TEST_P(Figuras, AFiguraCobreAFormaDaPeca) {
+    const CasoFigura& c = GetParam();
+    if (!motor::TextureCache::exists(PlataformaLuz::IMAGEM)) GTEST_SKIP() << "sem a arte gerada";
+    auto tela = motor::Renderer::offscreen(1);
+    ASSERT_NE(tela, nullptr);
+    const Vec2 origem{240, 120};
+    tree->current_scene()->add_child(c.criar(origem));
+    tela->render(*tree);
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 480; ++x)
+            if (tela->pixel(x, y) != tela->clear_color) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+    ASSERT_GE(x1, 0) << "nothing drawn";
+    const motor::Rect2 f{origem + c.forma.position, c.forma.size};
+    const double esq = f.position.x, dir = f.position.x + f.size.x;
+    const double topo = f.position.y, base = f.position.y + f.size.y;
+    EXPECT_GE(x0, esq - 1);
+    EXPECT_LE(x0, esq + 1);
+    EXPECT_LE(x1, dir + 1);
+    EXPECT_GE(x1, dir - 1);
+    EXPECT_GE(y0, topo - 1) << "the top face is where she stands";
+    EXPECT_LE(y0, topo + 1);
+    EXPECT_LE(y1, base + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plataformas, Figuras,
+    testing::Values(
+        CasoFigura{"luz", [](Vec2 p) { return PlataformaLuz::criar(p, false); }, {{-8, -8}, {16, 8}}},
+        CasoFigura{"boia", [](Vec2 p) { return PlataformaFlutuante::criar(p); }, {{-16, -4}, {32, 8}}},
+        CasoFigura{"lotus", [](Vec2 p) { return PlataformaFlutuante::criar(p, PlataformaFlutuante::LOTUS); },
+                   {{-16, -4}, {32, 8}}},
+        CasoFigura{"teleferico", [](Vec2 p) { return PlataformaFlutuante::criar_teleferico(p); },
+                   {{-16, -4}, {32, 8}}},
+        CasoFigura{"piso", [](Vec2 p) { return PisoCedendo::criar(p); }, {{-32, -4}, {64, 8}}},
+        CasoFigura{"engradado", [](Vec2 p) { return Engradado::criar(p); }, {{-8, -16}, {16, 16}}},
+        CasoFigura{"pedra", [](Vec2 p) { return PedraBalao::criar(p); }, {{-32, -16}, {64, 32}}},
+        CasoFigura{"trampolim", [](Vec2 p) { return Trampolim::criar(p); }, {{-16, -16}, {32, 16}}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(PlataformasPalco, ALuzApagadaNaoSeVe) {
+    if (!motor::TextureCache::exists(PlataformaLuz::IMAGEM)) GTEST_SKIP() << "sem a arte gerada";
+    auto tela = motor::Renderer::offscreen(1);
+    ASSERT_NE(tela, nullptr);
+    por(PlataformaLuz::criar({240, 120}, true));
+    tela->render(*tree);
+    for (int y = 100; y < 130; ++y)
+        for (int x = 220; x < 260; ++x) ASSERT_EQ(tela->pixel(x, y), tela->clear_color) << x << "," << y;
+    passos(60);  // 0.75 s: lit
+    tela->render(*tree);
+    EXPECT_NE(tela->pixel(240, 116), tela->clear_color);
 }
 
 }  // namespace
