@@ -364,4 +364,55 @@ TEST_F(PlataformasPalco, ALuzApagadaNaoSeVe) {
     EXPECT_NE(tela->pixel(240, 116), tela->clear_color);
 }
 
+// --- Level 2-1: its first bridged pit (columns 151-158) is crossed on the
+// light platform at column 155, lit 0 to 1.5 s of every 3 s ------------------------
+
+class PonteDeLuz : public plataformas_teste::FaseDeGrade {
+protected:
+    // From the ground at column 147 she walks right and jumps twice: onto the
+    // platform, then on to the far side. `atraso` s of waiting first.
+    void atravessar(double atraso) {
+        Vezo* v = vezo();
+        ASSERT_NE(v, nullptr);
+        v->position = CF::base_da_celula(147, 13);
+        motor::Input& in = arvore->input();
+        const int a = static_cast<int>(std::lround(atraso * 60));
+        struct Toque {
+            int quadro;
+            const char* acao;
+            bool aperta;
+        };
+        const Toque roteiro[] = {{3, "mover_direita", true}, {35, "pular", true}, {54, "pular", false},
+                                 {72, "pular", true},        {96, "pular", false}};
+        for (int q = 0; q < a + 150; ++q) {
+            for (const Toque& t : roteiro)
+                if (q == a + t.quadro) {
+                    if (t.aperta)
+                        in.action_press(t.acao);
+                    else
+                        in.action_release(t.acao);
+                }
+            if (q == a) v->position = CF::base_da_celula(147, 13);
+            arvore->step();
+        }
+    }
+};
+
+TEST_F(PonteDeLuz, AtravessaNaLuzAcesa) {
+    abrir_fase("2-1");
+    atravessar(0.0);
+    EXPECT_GT(vezo()->global_position().x, 16.0 * 159) << "past the pit";
+    EXPECT_NEAR(vezo()->global_position().y, 224.0, 1e-6);
+    EXPECT_EQ(Jogo::instancia()->vidas, 3);
+}
+
+TEST_F(PonteDeLuz, NaLuzApagadaCaiNoBuraco) {
+    abrir_fase("2-1");
+    // The same run 1.5 s later reaches the platform while it is dark.
+    motor::Vec2 fundo{};
+    vezo()->morreu.connect(nullptr, [&] { fundo = vezo()->global_position(); });
+    atravessar(1.5);
+    EXPECT_GT(fundo.y, 256.0) << "she fell out of the level";
+}
+
 }  // namespace

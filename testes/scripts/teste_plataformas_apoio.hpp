@@ -46,6 +46,18 @@ public:
 class FaseDeGrade : public testing::Test {
 protected:
     void abrir_grade(const std::string& grade) {
+        preparar();
+        FaseTeste::registrar("1-1", grade);
+        ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase("1-1")));
+        ASSERT_NE(fase(), nullptr);
+    }
+    // A level scene of the game as it is registered.
+    void abrir_fase(const std::string& id) {
+        preparar();
+        ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase(id)));
+        ASSERT_NE(fase(), nullptr);
+    }
+    void preparar() {
         auto* info = testing::UnitTest::GetInstance()->current_test_info();
         std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : nome)
@@ -56,9 +68,6 @@ protected:
         motor::set_user_data_dir(pasta.string());
         arvore = std::make_unique<motor::SceneTree>();
         cenas::preparar(*arvore);
-        FaseTeste::registrar("1-1", grade);
-        ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase("1-1")));
-        ASSERT_NE(fase(), nullptr);
     }
     void TearDown() override {
         arvore.reset();
