@@ -369,11 +369,18 @@ TEST_F(PlataformasPalco, ALuzApagadaNaoSeVe) {
 
 class PonteDeLuz : public plataformas_teste::FaseDeGrade {
 protected:
+    // What happened on the way.
+    struct Travessia {
+        bool na_luz = false;         // stood on the light platform
+        bool do_outro_lado = false;  // stood on the ground past the pit
+        bool caiu = false;           // fell below the ground's surface
+    };
     // From the ground at column 147 she walks right and jumps twice: onto the
     // platform, then on to the far side. `atraso` s of waiting first.
-    void atravessar(double atraso) {
+    Travessia atravessar(double atraso) {
+        Travessia r;
         Vezo* v = vezo();
-        ASSERT_NE(v, nullptr);
+        if (!v) return r;
         v->position = CF::base_da_celula(147, 13);
         motor::Input& in = arvore->input();
         const int a = static_cast<int>(std::lround(atraso * 60));
@@ -384,7 +391,7 @@ protected:
         };
         const Toque roteiro[] = {{3, "mover_direita", true}, {35, "pular", true}, {54, "pular", false},
                                  {72, "pular", true},        {96, "pular", false}};
-        for (int q = 0; q < a + 150; ++q) {
+        for (int q = 0; q < a + 130 && !r.caiu && !r.do_outro_lado; ++q) {
             for (const Toque& t : roteiro)
                 if (q == a + t.quadro) {
                     if (t.aperta)
@@ -394,25 +401,31 @@ protected:
                 }
             if (q == a) v->position = CF::base_da_celula(147, 13);
             arvore->step();
+            const Vec2 p = v->global_position();
+            const bool no_chao = v->is_on_floor();
+            if (no_chao && std::abs(p.y - 208.0) < 1e-6 && p.x > 16.0 * 151 && p.x < 16.0 * 159) r.na_luz = true;
+            if (no_chao && std::abs(p.y - 224.0) < 1e-6 && p.x > 16.0 * 159) r.do_outro_lado = true;
+            if (p.y > 240.0) r.caiu = true;
         }
+        return r;
     }
 };
 
 TEST_F(PonteDeLuz, AtravessaNaLuzAcesa) {
     abrir_fase("2-1");
-    atravessar(0.0);
-    EXPECT_GT(vezo()->global_position().x, 16.0 * 159) << "past the pit";
-    EXPECT_NEAR(vezo()->global_position().y, 224.0, 1e-6);
-    EXPECT_EQ(Jogo::instancia()->vidas, 3);
+    const Travessia t = atravessar(0.0);
+    EXPECT_TRUE(t.na_luz);
+    EXPECT_TRUE(t.do_outro_lado);
+    EXPECT_FALSE(t.caiu);
 }
 
 TEST_F(PonteDeLuz, NaLuzApagadaCaiNoBuraco) {
     abrir_fase("2-1");
     // The same run 1.5 s later reaches the platform while it is dark.
-    motor::Vec2 fundo{};
-    vezo()->morreu.connect(nullptr, [&] { fundo = vezo()->global_position(); });
-    atravessar(1.5);
-    EXPECT_GT(fundo.y, 256.0) << "she fell out of the level";
+    const Travessia t = atravessar(1.5);
+    EXPECT_FALSE(t.na_luz);
+    EXPECT_FALSE(t.do_outro_lado);
+    EXPECT_TRUE(t.caiu);
 }
 
 }  // namespace
