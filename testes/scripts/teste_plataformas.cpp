@@ -229,6 +229,19 @@ INSTANTIATE_TEST_SUITE_P(Plataformas, Balanco,
                          testing::Values(CasoBalanco{"boia", false, 132}, CasoBalanco{"teleferico", true, 240}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(PlataformasPalco, ABoiaLevaQuemEstaEmCimaNoSobeEDesce) {
+    auto* boia = por(PlataformaFlutuante::criar({300, 80}));
+    por_vezo({300, 76});
+    passo();
+    ASSERT_TRUE(vezo->is_on_floor());
+    for (int i = 0; i < 132; ++i) {
+        passo();
+        ASSERT_TRUE(vezo->is_on_floor()) << "step " << i;
+        ASSERT_NEAR(vezo->global_position().y, boia->position.y - 4.0, 1e-6) << "step " << i;
+        ASSERT_NEAR(vezo->global_position().x, 300.0, 1e-9);
+    }
+}
+
 TEST_F(PlataformasPalco, ALuzContaOTempoDosQuadrosNaoDaFisica) {
     auto* luz = por(PlataformaLuz::criar({300, 100}, false));
     for (int i = 0; i < 120; ++i) tree->physics_step();
