@@ -396,6 +396,7 @@ void ConstrutorFase::_criar_portao_duplo(const Linhas&, int x, int y) {
 void ConstrutorFase::_criar_placa_dupla(const Linhas&, int x, int y) {
     _adicionar(PlacaDupla::criar(centro_da_celula(x, y)));
 }
+
 // Platforms.
 void ConstrutorFase::_criar_plataforma_luz(const Linhas&, int x, int y) {
     _adicionar(PlataformaLuz::criar(centro_da_celula(x, y), false));
