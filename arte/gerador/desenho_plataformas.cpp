@@ -189,9 +189,9 @@ Tela DesenhoPlataformas::correnteza() {
                 // Each band of 6 rows carries its own wavy streaks.
                 const int faixa = y / 6;
                 const float onda = std::sin((u + faixa * 11) * 2 * PI_F / PERIODO);
-                const float fundo = 0.18f + 0.06f * std::sin(y * 0.5f);
+                const float fundo = 0.3f + 0.06f * std::sin(y * 0.5f);
                 float a = fundo;
-                if (onda > 0.82f && (y % 6) == (faixa % 3) + 1) a = 0.75f;
+                if (onda > 0.82f && (y % 6) == (faixa % 3) + 1) a = 0.85f;
                 Cor c = a > 0.5f ? Paleta::AGUA_CLARA : Paleta::AGUA;
                 t.por(q * LARGURA_ZONA + x, y, c.com_alfa(static_cast<uint8_t>(a * 255)));
             }
@@ -237,7 +237,7 @@ Tela DesenhoPlataformas::duto_ar() {
                 const int coluna = x / 12;
                 const int v = ((y + deslocamento + coluna * 5) % PERIODO + PERIODO) % PERIODO;
                 if (v >= 6) continue;
-                const float a = 0.2f + 0.45f * (static_cast<float>(y) / ALTURA_ZONA);
+                const float a = 0.3f + 0.5f * (static_cast<float>(y) / ALTURA_ZONA);
                 t.por(x0 + x, y, Paleta::VAPOR.com_alfa(static_cast<uint8_t>(a * 255)));
             }
         // The grate the air blows out of.
