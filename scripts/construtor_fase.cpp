@@ -20,11 +20,14 @@
 #include "scripts/inimigos/capanga.hpp"
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
+#include "scripts/inimigos/vagonete.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/fonte.hpp"
+#include "scripts/itens/magma_subindo.hpp"
 #include "scripts/itens/placa_dupla.hpp"
 #include "scripts/itens/ponte_oculta.hpp"
 #include "scripts/itens/portao.hpp"
+#include "scripts/itens/vagao.hpp"
 #include "scripts/itens/valvula.hpp"
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
@@ -219,9 +222,13 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['H'] = &ConstrutorFase::_criar_capanga;
         t['Q'] = &ConstrutorFase::_criar_queijeiro;
         t['W'] = &ConstrutorFase::_criar_sacole;
-        // Still to come: 'M', 'T', 'm', 'R', 'r', 'B', 'l', 't', 'k', 'A',
-        // 'p', 'q', 'E', 'n', 'J', 'D', 'z', 'y', 'I', 'e', 'i', 'a', 'd', 'j',
-        // 's', 'b', 'u' and the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
+        // Mine cart, rising magma, loose wagon.
+        t['T'] = &ConstrutorFase::_criar_vagonete;
+        t['m'] = &ConstrutorFase::_criar_magma;
+        t['y'] = &ConstrutorFase::_criar_vagao;
+        // Still to come: 'M', 'R', 'r', 'B', 'l', 't', 'k', 'A', 'p', 'q',
+        // 'E', 'n', 'J', 'D', 'z', 'I', 'e', 'i', 'a', 'd', 'j', 's', 'b', 'u'
+        // and the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -303,6 +310,14 @@ void ConstrutorFase::_criar_queijeiro(const Linhas&, int x, int y) {
     _adicionar(Queijeiro::criar(centro_da_celula(x, y)));
 }
 void ConstrutorFase::_criar_sacole(const Linhas&, int x, int y) { _adicionar(Sacole::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_vagonete(const Linhas&, int x, int y) {
+    _adicionar(Vagonete::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_magma(const Linhas&, int x, int y) { _por(MagmaSubindo::criar, centro_da_celula(x, y)); }
+void ConstrutorFase::_criar_vagao(const Linhas&, int x, int y) {
+    _por([] { return Vagao::criar(); }, centro_da_celula(x, y));
+}
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
 

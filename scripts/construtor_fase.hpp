@@ -248,6 +248,10 @@ protected:
     void _criar_capanga(const Linhas& linhas, int x, int y);
     void _criar_queijeiro(const Linhas& linhas, int x, int y);
     void _criar_sacole(const Linhas& linhas, int x, int y);
+    // Mine cart, rising magma and the loose wagon.
+    void _criar_vagonete(const Linhas& linhas, int x, int y);
+    void _criar_magma(const Linhas& linhas, int x, int y);
+    void _criar_vagao(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

@@ -10,6 +10,7 @@
 #include "desenho_fontes.hpp"
 #include "desenho_objetos.hpp"
 #include "desenho_terreno.hpp"
+#include "desenho_vagoes.hpp"
 #include "desenho_vezo.hpp"
 #include "paleta.hpp"
 
@@ -104,5 +105,13 @@ std::vector<Figura> Catalogo::figuras() {
     v.push_back({"arte/inimigos/queijeiro.png", 16, 16, "imagem", [] { return DesenhoInimigos::queijeiro(); }});
     v.push_back({"arte/inimigos/sacole.png", 16, 20, "imagem", [] { return DesenhoInimigos::sacole(); }});
     v.push_back({"arte/inimigos/pombo.png", 16, 14, "imagem", [] { return DesenhoInimigos::pombo(); }});
+
+    // Mine carts, rising magma and loose wagons.
+    using DV = DesenhoVagoes;
+    v.push_back({"arte/inimigos/vagonete.png", DV::CARRINHO_L, DV::CARRINHO_A, "imagem", [] { return DV::vagonete(); }});
+    v.push_back({"arte/objetos/magma.png", DV::MAGMA_QUADROS * DV::MAGMA_L, DV::MAGMA_A,
+                 "faixa " + std::to_string(DV::MAGMA_QUADROS), [] { return DV::magma(); }});
+    v.push_back({"arte/objetos/vagao_livre.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(false); }});
+    v.push_back({"arte/objetos/vagao_engatado.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(true); }});
     return v;
 }
