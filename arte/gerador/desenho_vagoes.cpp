@@ -119,6 +119,7 @@ Tela DesenhoVagoes::vagao(bool engatado) {
     t.retangulo(91, 4, 2, 3, engatado ? LAMPADA_VERDE : Paleta::VERMELHO);
     // Wheels, two pairs.
     for (float cx : {14.0f, 26.0f, 70.0f, 82.0f}) roda(t, cx, 12.5f, 2.5f);
-    t.contornar(Paleta::CONTORNO);
+    // With the corners, so the deck's top edge runs the whole length.
+    t.contornar(Paleta::CONTORNO, true);
     return t;
 }
