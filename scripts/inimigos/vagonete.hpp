@@ -4,6 +4,7 @@
 // through terrain and everything else, then jump back to where the cart
 // started and run again, forever. Its clock is the frame, not the physics
 // step. The player is hit once each time her body enters "Dano".
+#include <cstdint>
 #include <memory>
 
 #include "motor/core/handle.hpp"

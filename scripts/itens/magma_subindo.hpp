@@ -7,6 +7,7 @@
 // "Dano", from the magma's origin, so the knockback throws her ahead of it.
 //
 // The boss of the last level builds its own with criar() as well.
+#include <cstdint>
 #include <memory>
 
 #include "motor/core/handle.hpp"

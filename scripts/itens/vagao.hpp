@@ -7,6 +7,7 @@
 //
 // Bosses build their own wagons with criar() and count the coupled ones by
 // reading `engatado`.
+#include <cstdint>
 #include <memory>
 
 #include "motor/core/handle.hpp"
