@@ -20,11 +20,13 @@
 #include "scripts/inimigos/capanga.hpp"
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
+#include "scripts/inimigos/vagonete.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/corrente_agua.hpp"
 #include "scripts/itens/engradado.hpp"
 #include "scripts/itens/escuro_zona.hpp"
 #include "scripts/itens/fonte.hpp"
+#include "scripts/itens/magma_subindo.hpp"
 #include "scripts/itens/outdoor.hpp"
 #include "scripts/itens/pedra_balao.hpp"
 #include "scripts/itens/pilha_lanterna.hpp"
@@ -36,6 +38,7 @@
 #include "scripts/itens/portao.hpp"
 #include "scripts/itens/rocha_quebravel.hpp"
 #include "scripts/itens/trampolim.hpp"
+#include "scripts/itens/vagao.hpp"
 #include "scripts/itens/valvula.hpp"
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
@@ -250,8 +253,12 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['E'] = &ConstrutorFase::_criar_engradado;
         t['n'] = &ConstrutorFase::_criar_pedra_balao;
         t['J'] = &ConstrutorFase::_criar_trampolim;
-        // Still to come: 'M', 'T', 'm', 'y', 'I' and the bosses 'Y', 'O', 'U',
-        // '4', '6', '7', '8'.
+        // Mine cart, rising magma, loose wagon.
+        t['T'] = &ConstrutorFase::_criar_vagonete;
+        t['m'] = &ConstrutorFase::_criar_magma;
+        t['y'] = &ConstrutorFase::_criar_vagao;
+        // Still to come: 'M', 'I' and the bosses 'Y', 'O', 'U', '4', '6', '7',
+        // '8'.
         return t;
     }();
     return tabela;
@@ -358,6 +365,14 @@ void ConstrutorFase::_criar_personagem(const Linhas& linhas, int x, int y) {
 }
 
 void ConstrutorFase::_criar_outdoor(const Linhas&, int x, int y) { _adicionar(Outdoor::criar(base_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_vagonete(const Linhas&, int x, int y) {
+    _adicionar(Vagonete::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_magma(const Linhas&, int x, int y) { _por(MagmaSubindo::criar, centro_da_celula(x, y)); }
+void ConstrutorFase::_criar_vagao(const Linhas&, int x, int y) {
+    _por([] { return Vagao::criar(); }, centro_da_celula(x, y));
+}
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }
 

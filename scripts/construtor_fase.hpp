@@ -277,6 +277,10 @@ protected:
     void _criar_engradado(const Linhas& linhas, int x, int y);
     void _criar_pedra_balao(const Linhas& linhas, int x, int y);
     void _criar_trampolim(const Linhas& linhas, int x, int y);
+    // Mine cart, rising magma and the loose wagon.
+    void _criar_vagonete(const Linhas& linhas, int x, int y);
+    void _criar_magma(const Linhas& linhas, int x, int y);
+    void _criar_vagao(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

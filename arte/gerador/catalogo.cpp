@@ -12,6 +12,7 @@
 #include "desenho_objetos.hpp"
 #include "desenho_plataformas.hpp"
 #include "desenho_terreno.hpp"
+#include "desenho_vagoes.hpp"
 #include "desenho_vezo.hpp"
 #include "paleta.hpp"
 
@@ -138,5 +139,13 @@ std::vector<Figura> Catalogo::figuras() {
     v.push_back({"arte/objetos/correnteza.png", zl, za, zf, [] { return DP::correnteza(); }});
     v.push_back({"arte/objetos/vento_petalas.png", zl, za, zf, [] { return DP::vento_petalas(); }});
     v.push_back({"arte/objetos/duto_ar.png", zl, za, zf, [] { return DP::duto_ar(); }});
+
+    // Mine carts, rising magma and loose wagons.
+    using DV = DesenhoVagoes;
+    v.push_back({"arte/inimigos/vagonete.png", DV::CARRINHO_L, DV::CARRINHO_A, "imagem", [] { return DV::vagonete(); }});
+    v.push_back({"arte/objetos/magma.png", DV::MAGMA_QUADROS * DV::MAGMA_L, DV::MAGMA_A,
+                 "faixa " + std::to_string(DV::MAGMA_QUADROS), [] { return DV::magma(); }});
+    v.push_back({"arte/objetos/vagao_livre.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(false); }});
+    v.push_back({"arte/objetos/vagao_engatado.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(true); }});
     return v;
 }

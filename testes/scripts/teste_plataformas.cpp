@@ -13,6 +13,7 @@
 #include "motor/physics/collision_shape.hpp"
 #include "motor/render/renderer.hpp"
 #include "motor/render/sprite.hpp"
+#include "scripts/inimigos/vagonete.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/itens/engradado.hpp"
 #include "scripts/itens/pedra_balao.hpp"
@@ -394,6 +395,10 @@ protected:
         Travessia r;
         Vezo* v = vezo();
         if (!v) return r;
+        // The mine carts that run across this pit are another piece's test:
+        // take them away so only the platform decides the crossing.
+        for (motor::Node* n : arvore->all_nodes())
+            if (dynamic_cast<Vagonete*>(n)) n->queue_free();
         v->position = CF::base_da_celula(147, 13);
         motor::Input& in = arvore->input();
         const int a = static_cast<int>(std::lround(atraso * 60));
