@@ -17,6 +17,8 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/companheiros/antonia.hpp"
+#include "scripts/companheiros/pipoca.hpp"
 #include "scripts/inimigos/capanga.hpp"
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
@@ -257,8 +259,10 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['T'] = &ConstrutorFase::_criar_vagonete;
         t['m'] = &ConstrutorFase::_criar_magma;
         t['y'] = &ConstrutorFase::_criar_vagao;
-        // Still to come: 'M', 'I' and the bosses 'Y', 'O', 'U', '4', '6', '7',
-        // '8'.
+        // Companions.
+        t['M'] = &ConstrutorFase::_criar_gatilho_pipoca;
+        t['I'] = &ConstrutorFase::_criar_antonia;
+        // Still to come: the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -451,6 +455,15 @@ void ConstrutorFase::_criar_pedra_balao(const Linhas&, int x, int y) {
 void ConstrutorFase::_criar_trampolim(const Linhas&, int x, int y) {
     _adicionar(Trampolim::criar(centro_da_celula(x, y)));
 }
+
+// Companions.
+void ConstrutorFase::_criar_gatilho_pipoca(const Linhas&, int x, int y) {
+    _adicionar(Pipoca::criar_gatilho(centro_da_celula(x, y)));
+}
+
+std::unique_ptr<Pipoca> ConstrutorFase::_criar_pipoca() { return Pipoca::criar(); }
+
+void ConstrutorFase::_criar_antonia(const Linhas&, int x, int y) { _adicionar(Antonia::criar(centro_da_celula(x, y))); }
 
 std::unique_ptr<motor::Area> ConstrutorFase::_area_de_gatilho(motor::Vec2 pos, double altura) {
     auto area = std::make_unique<motor::Area>();

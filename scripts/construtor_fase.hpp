@@ -31,6 +31,7 @@ class ParallaxLayer;
 class Sprite;
 }  // namespace motor
 class Npc;
+class Pipoca;
 class Vezo;
 
 class ConstrutorFase : public motor::Node2D {
@@ -209,6 +210,8 @@ public:
     // A trigger area 16 px wide and `altura` high centred on `pos`, detecting
     // the player layer; returned, not added.
     static std::unique_ptr<motor::Area> _area_de_gatilho(motor::Vec2 pos, double altura);
+    // The companion of the Pipoca trigger: a new Pipoca named "Pipoca".
+    static std::unique_ptr<Pipoca> _criar_pipoca();
     // A bottom-centred picture named "Visual" (Arte::sprite_base).
     static std::unique_ptr<motor::Sprite> _sprite_base(const std::string& caminho);
     // The background layers, added as the level node's first children;
@@ -281,6 +284,9 @@ protected:
     void _criar_vagonete(const Linhas& linhas, int x, int y);
     void _criar_magma(const Linhas& linhas, int x, int y);
     void _criar_vagao(const Linhas& linhas, int x, int y);
+    // Companions.
+    void _criar_gatilho_pipoca(const Linhas& linhas, int x, int y);
+    void _criar_antonia(const Linhas& linhas, int x, int y);
 
 private:
     motor::TileLayer* _chao_novo = nullptr;  // the tile layer while the scan runs

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desenho_cenario.hpp"
+#include "desenho_companheiros.hpp"
 #include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
 #include "desenho_inimigos.hpp"
@@ -147,5 +148,12 @@ std::vector<Figura> Catalogo::figuras() {
                  "faixa " + std::to_string(DV::MAGMA_QUADROS), [] { return DV::magma(); }});
     v.push_back({"arte/objetos/vagao_livre.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(false); }});
     v.push_back({"arte/objetos/vagao_engatado.png", DV::VAGAO_L, DV::VAGAO_A, "imagem", [] { return DV::vagao(true); }});
+
+    // Companions: Pipoca and Antonia.
+    v.push_back({"arte/personagens/pipoca_sheet.png", 4 * DesenhoCompanheiros::QUADRO_PIPOCA,
+                 4 * DesenhoCompanheiros::QUADRO_PIPOCA, DesenhoCompanheiros::layout_pipoca(),
+                 [] { return DesenhoCompanheiros::pipoca(); }});
+    v.push_back({"arte/objetos/antonia.png", 2 * DesenhoCompanheiros::LARGURA_ANTONIA,
+                 DesenhoCompanheiros::ALTURA_ANTONIA, "faixa 2", [] { return DesenhoCompanheiros::antonia(); }});
     return v;
 }
