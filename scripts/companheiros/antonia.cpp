@@ -10,9 +10,9 @@ Antonia::Antonia() : motor::CharacterBody("Antonia") {
     collision_layer = CAMADA_CRIATURAS;
     collision_mask = CAMADA_TERRENO;
     _visual = add_child(Arte::animado(IMAGEM, QUADROS, FPS));
-    // A capsule as tall as it is wide is a circle.
-    auto forma = std::make_unique<motor::CollisionShape>(motor::Shape2D::circle(RAIO), NOME_FORMA);
+    auto forma = std::make_unique<motor::CollisionShape>(motor::Shape2D::capsule(RAIO, ALTURA_CORPO), NOME_FORMA);
     forma->position = CENTRO_CORPO;
+    forma->rotation = motor::PI / 2.0;
     _forma = add_child(std::move(forma));
     auto toque = std::make_unique<motor::Area>(NOME_TOQUE);
     toque->collision_layer = 0;

@@ -27,8 +27,10 @@ public:
     static constexpr uint32_t CAMADA_TERRENO = 1;
     static constexpr uint32_t CAMADA_JOGADOR = 2;
     static constexpr uint32_t CAMADA_CRIATURAS = 4;
-    // Her body: a round shape of RAIO standing on the origin.
+    // Her body: a capsule lying on its side, as tall as it is wide (so a
+    // circle), standing on the origin.
     static constexpr double RAIO = 10.0;
+    static constexpr double ALTURA_CORPO = 20.0;
     static constexpr motor::Vec2 CENTRO_CORPO{0.0, -10.0};
     static constexpr motor::Vec2 TAMANHO_TOQUE{28.0, 20.0};
     // Where she is while ridden, from the player's origin: 2 px up and

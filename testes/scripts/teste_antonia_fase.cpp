@@ -1,0 +1,92 @@
+// The glyph `I` in a level: Antonia on her cell, patrolling, ridden by the
+// player who walks into her, and gone from under her at a reload.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "cenas/cena_inicial.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/files.hpp"
+#include "scripts/companheiros/antonia.hpp"
+#include "scripts/construtor_fase.hpp"
+#include "scripts/vezo.hpp"
+#include "testes/cenas/fase_teste.hpp"
+
+namespace fs = std::filesystem;
+using CF = ConstrutorFase;
+
+namespace {
+
+constexpr const char* FASE_TESTE = "9-6";
+
+class AntoniaNaFase : public testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() / ("vapreira_antonia_fase_" + std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        motor::set_user_data_dir(pasta.string());
+        arvore = std::make_unique<motor::SceneTree>();
+        cenas::preparar(*arvore);
+        FaseTeste::registrar(FASE_TESTE, "antonia");
+        abrir();
+    }
+    void TearDown() override {
+        arvore.reset();
+        motor::set_user_data_dir("");
+        fs::remove_all(pasta);
+    }
+    void abrir() {
+        if (arvore->current_scene())
+            arvore->reload_current_scene();
+        else
+            ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase(FASE_TESTE)));
+        arvore->step();
+        fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
+        ASSERT_NE(fase, nullptr);
+        vezo = fase->vezo.get();
+        ASSERT_NE(vezo, nullptr);
+        montarias.clear();
+        fase->visit([&](motor::Node* n) {
+            if (auto* a = dynamic_cast<Antonia*>(n)) montarias.push_back(a);
+        });
+    }
+
+    fs::path pasta;
+    std::unique_ptr<motor::SceneTree> arvore;
+    ConstrutorFase* fase = nullptr;
+    Vezo* vezo = nullptr;
+    std::vector<Antonia*> montarias;
+};
+
+TEST_F(AntoniaNaFase, SheStandsOnHerCellWalksAndCarriesThePlayerWhoWalksIntoHer) {
+    ASSERT_EQ(montarias.size(), 1u);
+    Antonia* a = montarias[0];
+    EXPECT_EQ(a->parent(), fase);
+    arvore->steps(20);
+    EXPECT_DOUBLE_EQ(a->position.y, CF::base_da_celula(12, 13).y) << "settled 8 px below her cell's centre";
+    EXPECT_GT(a->position.x, CF::centro_da_celula(12, 13).x);
+    EXPECT_EQ(a->cavaleiro(), nullptr);
+
+    arvore->input().action_press("mover_direita");
+    int passos = 0;
+    while (!vezo->montando_antonia && passos++ < 300) arvore->step();
+    ASSERT_TRUE(vezo->montando_antonia);
+    EXPECT_EQ(a->cavaleiro(), vezo);
+    arvore->input().action_press("correr");
+    arvore->steps(30);
+    EXPECT_NEAR(vezo->velocity.x, Vezo::RUN_SPEED * 1.4, 1e-6) << "238 px/s on the mount";
+    arvore->input().release_all();
+
+    // The level built again: she is back on her cell and nobody rides.
+    abrir();
+    ASSERT_EQ(montarias.size(), 1u);
+    EXPECT_EQ(montarias[0]->cavaleiro(), nullptr);
+    EXPECT_FALSE(vezo->montando_antonia);
+    EXPECT_NEAR(montarias[0]->position.x, CF::centro_da_celula(12, 13).x, 1.0);
+}
+
+}  // namespace
