@@ -12,6 +12,7 @@
 #include "motor/platform/files.hpp"
 #include "scripts/companheiros/antonia.hpp"
 #include "scripts/construtor_fase.hpp"
+#include "scripts/itens/rocha_quebravel.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
@@ -50,8 +51,10 @@ protected:
         vezo = fase->vezo.get();
         ASSERT_NE(vezo, nullptr);
         montarias.clear();
+        rocha = nullptr;
         fase->visit([&](motor::Node* n) {
             if (auto* a = dynamic_cast<Antonia*>(n)) montarias.push_back(a);
+            if (auto* r = dynamic_cast<RochaQuebravel*>(n)) rocha = r;
         });
     }
 
@@ -60,6 +63,7 @@ protected:
     ConstrutorFase* fase = nullptr;
     Vezo* vezo = nullptr;
     std::vector<Antonia*> montarias;
+    RochaQuebravel* rocha = nullptr;
 };
 
 TEST_F(AntoniaNaFase, SheStandsOnHerCellWalksAndCarriesThePlayerWhoWalksIntoHer) {
@@ -87,6 +91,37 @@ TEST_F(AntoniaNaFase, SheStandsOnHerCellWalksAndCarriesThePlayerWhoWalksIntoHer)
     EXPECT_EQ(montarias[0]->cavaleiro(), nullptr);
     EXPECT_FALSE(vezo->montando_antonia);
     EXPECT_NEAR(montarias[0]->position.x, CF::centro_da_celula(12, 13).x, 1.0);
+}
+
+TEST_F(AntoniaNaFase, OnlyARiderBreaksTheRockAndAntoniaTurnsAtIt) {
+    ASSERT_NE(rocha, nullptr);
+    motor::Handle<RochaQuebravel> pedra(rocha);
+    Antonia* a = montarias[0];
+    // On foot the player only stops at it (Antonia is still far off).
+    vezo->position = CF::base_da_celula(24, 13);
+    arvore->input().action_press("mover_direita");
+    arvore->steps(40);
+    ASSERT_TRUE(pedra);
+    EXPECT_FALSE(pedra->quebrando());
+    arvore->input().release_all();
+    vezo->position = CF::base_da_celula(2, 13);
+
+    // Antonia's patrol turns at the rock's left face.
+    int passos = 0;
+    while (a->direcao == 1 && passos++ < 900) arvore->step();
+    EXPECT_EQ(a->direcao, -1);
+    EXPECT_NEAR(a->position.x, 26 * 16 - 10, 1.0);
+    ASSERT_TRUE(pedra);
+    EXPECT_FALSE(pedra->quebrando());
+
+    // Riding, she breaks it.
+    vezo->position = a->position;
+    arvore->steps(2);
+    ASSERT_TRUE(vezo->montando_antonia);
+    arvore->input().action_press("mover_direita");
+    passos = 0;
+    while (pedra && !pedra->quebrando() && passos++ < 240) arvore->step();
+    EXPECT_TRUE(!pedra || pedra->quebrando());
 }
 
 }  // namespace
