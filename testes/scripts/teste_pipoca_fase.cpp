@@ -17,6 +17,7 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/portao.hpp"
+#include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
@@ -202,6 +203,18 @@ TEST_F(PipocaNaFase, Level1_1SixLeversPulledByPipocaOpenTheirThirtySixGates) {
     }
     for (auto* a : pecas<Alavanca>()) EXPECT_TRUE(a->puxada);
     EXPECT_TRUE(pecas<Portao>().empty());
+}
+
+TEST_F(PipocaNaFase, Level1_1RestartedAtTheCheckpointThePlayerMeetsTheTriggerAgain) {
+    ASSERT_NE(Jogo::instancia(), nullptr);
+    Jogo::instancia()->definir_checkpoint(CF::centro_da_celula(907, 11));
+    abrir("1-1");
+    EXPECT_EQ(vezo->position, CF::centro_da_celula(907, 11));
+    EXPECT_EQ(pipoca(), nullptr);
+    arvore->input().action_press("mover_direita");
+    ASSERT_GT(ate([&] { return pipoca() != nullptr; }, 300), 0);
+    EXPECT_NEAR(vezo->position.x, CF::centro_da_celula(918, 13).x, 16.0);
+    EXPECT_TRUE(gatilhos().empty() || gatilhos()[0]->is_queued_for_deletion());
 }
 
 }  // namespace
