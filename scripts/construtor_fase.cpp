@@ -466,12 +466,9 @@ std::unique_ptr<Pipoca> ConstrutorFase::_criar_pipoca() { return Pipoca::criar()
 void ConstrutorFase::_criar_antonia(const Linhas&, int x, int y) { _adicionar(Antonia::criar(centro_da_celula(x, y))); }
 
 std::unique_ptr<motor::Area> ConstrutorFase::_area_de_gatilho(motor::Vec2 pos, double altura) {
-    auto area = std::make_unique<motor::Area>();
+    auto area = motor::Area::rectangle("", {LARGURA_GATILHO, altura});
     area->position = pos;
-    area->collision_layer = 0;
     area->collision_mask = CAMADA_JOGADOR;
-    area->add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle({LARGURA_GATILHO, altura}),
-                                                            "Forma"));
     return area;
 }
 

@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "motor/core/scene_tree.hpp"
+#include "motor/physics/collision_shape.hpp"
 #include "motor/physics/physics_world.hpp"
 
 namespace motor {
+
+std::unique_ptr<Area> Area::rectangle(std::string name, Vec2 size, Vec2 offset) {
+    auto area = std::make_unique<Area>(std::move(name));
+    auto forma = std::make_unique<CollisionShape>(Shape2D::rectangle(size), "Forma");
+    forma->position = offset;
+    area->add_child(std::move(forma));
+    return area;
+}
 
 void Area::set_monitoring(bool on) {
     if (_monitoring == on) return;

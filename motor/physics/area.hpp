@@ -5,6 +5,8 @@
 // body, not per shape. A body already inside when the area or the body
 // appears, or when monitoring comes back on, enters at the next update. A
 // body that leaves the tree is dropped without an exit.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "motor/core/handle.hpp"
@@ -18,6 +20,10 @@ public:
     Area() { _defaults(); }
     explicit Area(std::string name) : CollisionObject(std::move(name)) { _defaults(); }
     Kind kind() const override { return Kind::Area; }
+
+    // The usual trigger: one rectangle of `size` centred `offset` from the
+    // area's origin, detecting the player.
+    static std::unique_ptr<Area> rectangle(std::string name, Vec2 size, Vec2 offset = {});
 
     Signal<Node*> body_entered;
     Signal<Node*> body_exited;

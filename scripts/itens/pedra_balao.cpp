@@ -10,13 +10,7 @@
 PedraBalao::PedraBalao() : motor::AnimatableBody("PedraBalao") {
     add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_FORMA), "Forma"));
     _visual = add_child(Arte::sprite_centro(IMAGEM_CHEIA));
-    auto gatilho = std::make_unique<motor::Area>("Gatilho");
-    gatilho->collision_layer = 0;
-    gatilho->collision_mask = 2;
-    auto banda = std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_GATILHO));
-    banda->position = POSICAO_GATILHO;
-    gatilho->add_child(std::move(banda));
-    _gatilho = add_child(std::move(gatilho));
+    _gatilho = add_child(motor::Area::rectangle("Gatilho", TAMANHO_GATILHO, POSICAO_GATILHO));
 }
 
 std::unique_ptr<PedraBalao> PedraBalao::criar(motor::Vec2 pos) {

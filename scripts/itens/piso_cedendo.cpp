@@ -11,13 +11,7 @@
 PisoCedendo::PisoCedendo() : motor::AnimatableBody("PisoCedendo") {
     add_child(std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_FORMA), "Forma"));
     _visual = add_child(Arte::sprite_centro(IMAGEM_FIRME));
-    auto gatilho = std::make_unique<motor::Area>("Gatilho");
-    gatilho->collision_layer = 0;
-    gatilho->collision_mask = 2;
-    auto banda = std::make_unique<motor::CollisionShape>(motor::Shape2D::rectangle(TAMANHO_GATILHO));
-    banda->position = POSICAO_GATILHO;
-    gatilho->add_child(std::move(banda));
-    _gatilho = add_child(std::move(gatilho));
+    _gatilho = add_child(motor::Area::rectangle("Gatilho", TAMANHO_GATILHO, POSICAO_GATILHO));
 }
 
 std::unique_ptr<PisoCedendo> PisoCedendo::criar(motor::Vec2 pos) {
