@@ -24,6 +24,7 @@
 #include "scripts/itens/valvula.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/grade_aberta.hpp"
 #include "testes/scripts/teste_fontes_apoio.hpp"
 
 namespace fs = std::filesystem;
@@ -32,43 +33,15 @@ using motor::Vec2;
 
 namespace {
 
-template <typename T>
-std::vector<T*> pecas(motor::Node* raiz) {
-    std::vector<T*> out;
-    raiz->visit([&](motor::Node* n) {
-        if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-    });
-    return out;
-}
-
-class FontesNaGrade : public testing::Test {
+class FontesNaGrade : public GradeAberta {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_fontes_grade_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-        FaseTeste::registrar("1-1", "fontes");
-        ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase("1-1")));
-        fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
-        ASSERT_NE(fase, nullptr);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
-
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
-    ConstrutorFase* fase = nullptr;
+    FontesNaGrade() : GradeAberta("fontes", "1-1") {}
 };
+
 
 TEST_F(FontesNaGrade, EachGlyphBuildsItsPieceWhereItBelongs) {
     // Fountains on the ground points of their cells, in scan order: F, c, w.
-    auto fontes = pecas<Fonte>(fase);
+    auto fontes = pecas<Fonte>();
     ASSERT_EQ(fontes.size(), 3u);
     struct Esperado {
         Vec2 pos;
@@ -89,21 +62,21 @@ TEST_F(FontesNaGrade, EachGlyphBuildsItsPieceWhereItBelongs) {
         EXPECT_TRUE(palco_fontes::mostra(fontes[i]->find_child("Sprite"), esperado[i].imagem));
     }
 
-    auto valvulas = pecas<Valvula>(fase);
+    auto valvulas = pecas<Valvula>();
     ASSERT_EQ(valvulas.size(), 1u);
     EXPECT_EQ(valvulas[0]->position, CF::centro_da_celula(11, 3));
-    auto pontes = pecas<PonteOculta>(fase);
+    auto pontes = pecas<PonteOculta>();
     ASSERT_EQ(pontes.size(), 1u);
     EXPECT_EQ(pontes[0]->position, CF::centro_da_celula(14, 3));
 
-    auto alavancas = pecas<Alavanca>(fase);
+    auto alavancas = pecas<Alavanca>();
     ASSERT_EQ(alavancas.size(), 2u);
     EXPECT_EQ(alavancas[0]->position, CF::centro_da_celula(18, 1));
     EXPECT_DOUBLE_EQ(alavancas[0]->bob_altura, 24.0);
     EXPECT_EQ(alavancas[1]->position, CF::centro_da_celula(17, 3));
     EXPECT_DOUBLE_EQ(alavancas[1]->bob_altura, 0.0);
 
-    auto portoes = pecas<Portao>(fase);
+    auto portoes = pecas<Portao>();
     ASSERT_EQ(portoes.size(), 2u);
     EXPECT_EQ(portoes[0]->position, CF::centro_da_celula(20, 3));
     EXPECT_FALSE(portoes[0]->exige_placa);
@@ -125,17 +98,17 @@ TEST_F(FontesNaGrade, EachGlyphBuildsItsPieceWhereItBelongs) {
     EXPECT_TRUE(palco_fontes::mostra(visual, Portao::IMAGEM_DUPLO));
     EXPECT_EQ(visual->position + visual->offset, Vec2(-8, -64));
 
-    auto placas = pecas<PlacaDupla>(fase);
+    auto placas = pecas<PlacaDupla>();
     ASSERT_EQ(placas.size(), 1u);
     EXPECT_EQ(placas[0]->position, CF::centro_da_celula(26, 3));
 }
 
 TEST_F(FontesNaGrade, ThePiecesPlayTogether) {
     arvore->step();
-    auto fontes = pecas<Fonte>(fase);
-    auto pontes = pecas<PonteOculta>(fase);
-    auto placas = pecas<PlacaDupla>(fase);
-    auto portoes = pecas<Portao>(fase);
+    auto fontes = pecas<Fonte>();
+    auto pontes = pecas<PonteOculta>();
+    auto placas = pecas<PlacaDupla>();
+    auto portoes = pecas<Portao>();
     ASSERT_TRUE(fontes.size() == 3 && pontes.size() == 1 && placas.size() == 1 && portoes.size() == 2);
     // The bridge's nearest fountain is the iron one, gushing from the start.
     EXPECT_TRUE(pontes[0]->revelada());
@@ -157,7 +130,7 @@ TEST_F(FontesNaGrade, ThePiecesPlayTogether) {
     EXPECT_DOUBLE_EQ(v->tanque, Vezo::TANQUE_MAX);
 
     // The still lever opens the plain gate 48 px away; the double gate waits.
-    pecas<Alavanca>(fase)[1]->puxar();
+    pecas<Alavanca>()[1]->puxar();
     EXPECT_TRUE(portoes[0]->aberto());
     EXPECT_FALSE(portoes[1]->aberto());
     EXPECT_TRUE(portoes[1]->pendente());

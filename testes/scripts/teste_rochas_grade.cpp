@@ -22,6 +22,7 @@
 #include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/grade_aberta.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -29,41 +30,14 @@ using motor::Vec2;
 
 namespace {
 
-template <typename T>
-std::vector<T*> pecas(motor::Node* raiz) {
-    std::vector<T*> out;
-    for (const auto& c : raiz->children())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_queued_for_deletion()) out.push_back(t);
-    return out;
-}
-
-class RochasGrade : public testing::Test {
+class RochasGrade : public GradeAberta {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_rochas_grade_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-        FaseTeste::registrar("9-7", "rochas_pecas");
-        ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase("9-7")));
-        fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
-        ASSERT_NE(fase, nullptr);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
-
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
-    ConstrutorFase* fase = nullptr;
+    RochasGrade() : GradeAberta("rochas_pecas", "9-7") {}
 };
 
+
 TEST_F(RochasGrade, CadaGlifoNoSeuLugar) {
-    auto rochas = pecas<RochaQuebravel>(fase);
+    auto rochas = pecas<RochaQuebravel>();
     ASSERT_EQ(rochas.size(), 2u);
     EXPECT_FALSE(rochas[0]->exige_ferro);
     EXPECT_EQ(rochas[0]->position, CF::centro_da_celula(20, 13));
@@ -73,18 +47,18 @@ TEST_F(RochasGrade, CadaGlifoNoSeuLugar) {
     EXPECT_DOUBLE_EQ(rochas[1]->position.y + 32, 14 * 16.0);
     EXPECT_DOUBLE_EQ(rochas[1]->position.y - 32, 10 * 16.0);
 
-    auto pilhas = pecas<PilhaLanterna>(fase);
+    auto pilhas = pecas<PilhaLanterna>();
     ASSERT_EQ(pilhas.size(), 1u);
     EXPECT_EQ(pilhas[0]->position, CF::centro_da_celula(27, 13));
 
-    auto zonas = pecas<EscuroZona>(fase);
+    auto zonas = pecas<EscuroZona>();
     ASSERT_EQ(zonas.size(), 1u);
     EXPECT_EQ(zonas[0]->position, CF::centro_da_celula(30, 13));
     auto* forma = dynamic_cast<motor::CollisionShape*>(zonas[0]->find_child("Forma"));
     ASSERT_NE(forma, nullptr);
     EXPECT_EQ(forma->position, (Vec2{312, -64}));
 
-    auto outdoors = pecas<Outdoor>(fase);
+    auto outdoors = pecas<Outdoor>();
     ASSERT_EQ(outdoors.size(), 1u);
     EXPECT_EQ(outdoors[0]->position, CF::base_da_celula(5, 13));
 
@@ -94,7 +68,7 @@ TEST_F(RochasGrade, CadaGlifoNoSeuLugar) {
         size_t falas;
     } casos[] = {{8, 13, "Seu Bernardes", 3}, {10, 13, "Dona Rosa", 2}, {12, 13, "Vendedor", 1},
                  {14, 13, "Vendedor", 1},     {16, 13, "Barão Crisólito", 1}, {33, 9, "Seu Bernardes", 3}};
-    auto npcs = pecas<Npc>(fase);
+    auto npcs = pecas<Npc>();
     ASSERT_EQ(npcs.size(), std::size(casos));
     // Scan order: the character on the block (row 9) comes first.
     std::rotate(npcs.begin(), npcs.begin() + 1, npcs.end());
@@ -111,7 +85,7 @@ TEST_F(RochasGrade, CadaGlifoNoSeuLugar) {
 TEST_F(RochasGrade, NaFaseOEscuroSegueAVezoComACamera) {
     Vezo* v = fase->vezo.get();
     ASSERT_NE(v, nullptr);
-    auto* zona = pecas<EscuroZona>(fase)[0];
+    auto* zona = pecas<EscuroZona>()[0];
     v->position = CF::base_da_celula(34, 13);
     arvore->steps(60);  // the camera catches up
     ASSERT_TRUE(zona->dentro());
@@ -144,8 +118,8 @@ TEST(RochasNaFase21, DaFonteDeFerroAtravessaAParede) {
         Vezo* v = fase->vezo.get();
         ASSERT_NE(v, nullptr);
         RochaQuebravel* parede = nullptr;
-        for (auto* r : pecas<RochaQuebravel>(fase))
-            if (!parede && r->position.x > 200 * 16) parede = r;
+        for (const auto& c : fase->children())
+            if (auto* r = dynamic_cast<RochaQuebravel*>(c.get()); r && !parede && r->position.x > 200 * 16) parede = r;
         ASSERT_NE(parede, nullptr);
         ASSERT_TRUE(parede->exige_ferro);
         motor::Handle<RochaQuebravel> h = parede;
