@@ -312,4 +312,31 @@ TEST_F(ChefeVapreiraoNaArena, ReleasingVaporInTheUpdraftStopsTheLift) {
     EXPECT_EQ(vitorias, 0);
 }
 
+TEST_F(ChefeVapreiraoNaArena, AGapMoveRelightsTheColumnsSoAPlayerStayingInOneIsHitAgain) {
+    vencer_ritmo();
+    ASSERT_EQ(chefe->fase, Fase::PRESSAO);
+    levar(LIVRE, 60);
+    ASSERT_EQ(chefe->indice, 0);
+    const int antes = golpes;
+    auto segurar = [&] {
+        vezo->set_global_position({estacao(2), CHAO});
+        vezo->velocity = {0, 0};
+    };
+    ASSERT_TRUE(ate([&] {
+        segurar();
+        return golpes > antes;
+    }, 5)) << "walking into the lit right column";
+    ASSERT_TRUE(ate([&] {
+        segurar();
+        return chefe->indice == 1;
+    }));
+    EXPECT_TRUE(chefe->canos[2]->ativo);
+    for (int i = 0; i < 3; ++i) {
+        segurar();
+        arvore->step();
+    }
+    EXPECT_EQ(golpes, antes + 2) << "lit anew around her";
+    EXPECT_FALSE(chefe->valvulas[2]->girou) << "its pipe never went off";
+}
+
 }  // namespace
