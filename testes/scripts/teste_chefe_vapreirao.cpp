@@ -118,6 +118,22 @@ protected:
         levar(estacao(0));
     }
 
+    // RITMO and PRESSAO played out: the boss is in ALIVIO.
+    void ate_o_alivio() {
+        vencer_ritmo();
+        ASSERT_EQ(chefe->fase, Fase::PRESSAO);
+        arvore->steps(2);
+        ASSERT_EQ(chefe->giradas, 1);
+        // The gap moves to the middle, then to the right: she waits away
+        // from the columns and steps onto the valve under the gap.
+        for (int gap : {1, 2}) {
+            levar(LIVRE);
+            ASSERT_TRUE(ate([&] { return chefe->indice == gap; }));
+            levar(estacao(gap));
+        }
+        ASSERT_EQ(chefe->fase, Fase::ALIVIO);
+    }
+
     fs::path pasta;
     std::unique_ptr<motor::SceneTree> arvore;
     ConstrutorFase* fase = nullptr;
@@ -279,8 +295,11 @@ TEST_F(ChefeVapreiraoNaArena, TheWholeFightIsWonAndTheNextLevelFollows) {
     ASSERT_TRUE(ate([&] { return vitorias > 0; }, 120));
     EXPECT_LT(vezo->global_position().y, CHAO - 130.0) << "lifted up to the main valve";
     EXPECT_EQ(chefe->fase, Fase::VENCIDO);
+    EXPECT_EQ(vezo->estado, Vezo::Estado::VITORIA);
     EXPECT_NE(save_na_vitoria.find("\"1-5\""), std::string::npos) << "saved before derrotado";
+    const double y = vezo->global_position().y;
     arvore->steps(5);
+    EXPECT_LT(vezo->global_position().y, y) << "the updraft keeps lifting";
     EXPECT_EQ(vitorias, 1);
     auto& feitas = Jogo::instancia()->fases_concluidas;
     EXPECT_NE(std::find(feitas.begin(), feitas.end(), "1-5"), feitas.end());
@@ -339,4 +358,15 @@ TEST_F(ChefeVapreiraoNaArena, AGapMoveRelightsTheColumnsSoAPlayerStayingInOneIsH
     EXPECT_FALSE(chefe->valvulas[2]->girou) << "its pipe never went off";
 }
 
+TEST_F(ChefeVapreiraoNaArena, WithoutAPlayerInTheGroupTheVictorySkipsOnlyThePose) {
+    ate_o_alivio();
+    levar(ORIGEM.x);
+    vezo->remove_from_group("vezo");
+    arvore->input().action_press("vapor");
+    ASSERT_TRUE(ate([&] { return vitorias > 0; }, 120));
+    EXPECT_NE(vezo->estado, Vezo::Estado::VITORIA);
+    EXPECT_NE(save_na_vitoria.find("\"1-5\""), std::string::npos);
+    ASSERT_NE(mensagem(), nullptr);
+    EXPECT_EQ(mensagem()->text, "Chefe vencido!");
+}
 }  // namespace
