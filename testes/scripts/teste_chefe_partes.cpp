@@ -13,6 +13,7 @@
 #include "motor/platform/files.hpp"
 #include "motor/render/particles.hpp"
 #include "motor/render/sprite.hpp"
+#include "scripts/chefes/bolha.hpp"
 #include "scripts/chefes/cano.hpp"
 #include "scripts/chefes/registro.hpp"
 #include "scripts/chefes/valvula_chefe.hpp"
@@ -153,4 +154,15 @@ TEST_F(PartesDoChefe, TheMainValveOpensOnceAndOnlyForThePlayer) {
     EXPECT_EQ(aberturas, 1);
 }
 
+TEST_F(PartesDoChefe, ABubbleCarriesThePlayerStandingOnItThenGoes) {
+    Bolha* b = cena->add_child(Bolha::criar({700, 200}));
+    segurar({700, 194}, 1);  // her feet on its top
+    tree.steps(30);
+    EXPECT_NEAR(b->position.y, 200.0 - 55.0 * (31.0 / 60.0), 1.0);
+    EXPECT_NEAR(vezo->position.y, b->position.y - 6.0, 2.0) << "she rides it up";
+    EXPECT_TRUE(vezo->is_on_floor());
+    const uint64_t id = b->id();
+    tree.steps(70);
+    EXPECT_EQ(motor::node_from_id(id), nullptr);
+}
 }  // namespace

@@ -369,4 +369,19 @@ TEST_F(ChefeVapreiraoNaArena, WithoutAPlayerInTheGroupTheVictorySkipsOnlyThePose
     ASSERT_NE(mensagem(), nullptr);
     EXPECT_EQ(mensagem()->text, "Chefe vencido!");
 }
+TEST_F(ChefeVapreiraoNaArena, EndingTheRhythmAtTheMiddleValveLeavesHerInAColumnThatComesOn) {
+    levar(LIVRE);
+    ASSERT_TRUE(ate([&] { return !chefe->canos[0]->ativo; }));
+    levar(estacao(0));
+    levar(estacao(2));
+    levar(LIVRE);
+    ASSERT_TRUE(ate([&] { return !chefe->canos[1]->ativo; }));
+    levar(LIVRE);
+    ASSERT_EQ(golpes, 0);
+    levar(estacao(1), 3);
+    EXPECT_EQ(chefe->fase, Fase::PRESSAO);
+    EXPECT_EQ(golpes, 1);
+    EXPECT_FALSE(chefe->valvulas[1]->girou) << "reset, and its pipe is on";
+    EXPECT_EQ(chefe->giradas, 0);
+}
 }  // namespace
