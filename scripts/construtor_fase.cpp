@@ -17,6 +17,7 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/chefes/chefe_vapreirao.hpp"
 #include "scripts/companheiros/antonia.hpp"
 #include "scripts/companheiros/pipoca.hpp"
 #include "scripts/inimigos/capanga.hpp"
@@ -259,6 +260,7 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['T'] = &ConstrutorFase::_criar_vagonete;
         t['m'] = &ConstrutorFase::_criar_magma;
         t['y'] = &ConstrutorFase::_criar_vagao;
+        t['Y'] = &ConstrutorFase::_criar_chefe_vapreirao;
         // Companions.
         t['M'] = &ConstrutorFase::_criar_gatilho_pipoca;
         t['I'] = &ConstrutorFase::_criar_antonia;
@@ -376,6 +378,10 @@ void ConstrutorFase::_criar_vagonete(const Linhas&, int x, int y) {
 void ConstrutorFase::_criar_magma(const Linhas&, int x, int y) { _por(MagmaSubindo::criar, centro_da_celula(x, y)); }
 void ConstrutorFase::_criar_vagao(const Linhas&, int x, int y) {
     _por([] { return Vagao::criar(); }, centro_da_celula(x, y));
+}
+
+void ConstrutorFase::_criar_chefe_vapreirao(const Linhas&, int x, int y) {
+    _adicionar(ChefeVapreirao::criar(centro_da_celula(x, y)));
 }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desenho_cenario.hpp"
+#include "desenho_chefes.hpp"
 #include "desenho_companheiros.hpp"
 #include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
@@ -155,5 +156,19 @@ std::vector<Figura> Catalogo::figuras() {
                  [] { return DesenhoCompanheiros::pipoca(); }});
     v.push_back({"arte/objetos/antonia.png", 2 * DesenhoCompanheiros::LARGURA_ANTONIA,
                  DesenhoCompanheiros::ALTURA_ANTONIA, "faixa 2", [] { return DesenhoCompanheiros::antonia(); }});
+
+    // Bosses: the pipes, the boss valves and the parts of the 1-5 boss.
+    using DCh = DesenhoChefes;
+    v.push_back({"arte/chefe/cano.png", DCh::CANO_L, DCh::CANO_A, "imagem", [] { return DCh::cano(); }});
+    v.push_back({"arte/chefe/valvula_fechada.png", DCh::VALVULA_L, DCh::VALVULA_A, "imagem",
+                 [] { return DCh::valvula(false); }});
+    v.push_back({"arte/chefe/valvula_aberta.png", DCh::VALVULA_L, DCh::VALVULA_A, "imagem",
+                 [] { return DCh::valvula(true); }});
+    v.push_back({"arte/chefe/bolha.png", DCh::BOLHA_L, DCh::BOLHA_A, "imagem", [] { return DCh::bolha(); }});
+    v.push_back({"arte/chefe/registro_principal.png", DCh::REGISTRO_L, DCh::REGISTRO_A, "imagem",
+                 [] { return DCh::registro_principal(); }});
+    v.push_back({"arte/fx/correnteza_nevoa.png", DCh::NEVOA_L, DCh::NEVOA_A, "imagem",
+                 [] { return DCh::correnteza_nevoa(); }});
+
     return v;
 }
