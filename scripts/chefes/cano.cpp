@@ -8,10 +8,14 @@
 #include "scripts/arte.hpp"
 #include "scripts/vezo.hpp"
 
-std::unique_ptr<Cano> Cano::criar(motor::Vec2 pos, motor::Vec2 dano, double centro, const std::string& imagem) {
+std::unique_ptr<Cano> Cano::criar(motor::Vec2 pos, motor::Vec2 dano, double centro, const std::string& imagem,
+                                  bool centrado) {
     auto c = std::make_unique<Cano>();
     c->position = pos;
-    c->add_child(Arte::sprite_base(imagem));
+    if (centrado)
+        c->add_child(Arte::sprite_centro(imagem));
+    else
+        c->add_child(Arte::sprite_base(imagem));
     auto area = std::make_unique<motor::Area>("Dano");
     area->collision_layer = 0;
     area->collision_mask = 2;

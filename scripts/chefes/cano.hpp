@@ -40,10 +40,11 @@ public:
     std::string textura_acesa;
     std::string textura_apagada;
 
-    // A pipe at `pos` with its picture bottom-centred on the mouth and its
-    // damage area of `dano` centred `centro` px below the mouth.
+    // A pipe at `pos` with its picture bottom-centred on the mouth (centred
+    // on it when `centrado`) and its damage area of `dano` centred `centro`
+    // px below the mouth.
     static std::unique_ptr<Cano> criar(motor::Vec2 pos, motor::Vec2 dano, double centro,
-                                       const std::string& imagem = IMAGEM);
+                                       const std::string& imagem = IMAGEM, bool centrado = false);
     static std::unique_ptr<Cano> criar_alto(motor::Vec2 pos) { return criar(pos, DANO_ALTO, CENTRO_DANO_ALTO); }
     static std::unique_ptr<Cano> criar_padrao(motor::Vec2 pos) {
         return criar(pos, DANO_PADRAO, CENTRO_DANO_PADRAO);

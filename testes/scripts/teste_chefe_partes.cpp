@@ -99,13 +99,18 @@ TEST_F(PartesDoChefe, ASwitchedOffJetLetsItsSteamLiveOutWhileTheColumnIsHarmless
 }
 
 TEST_F(PartesDoChefe, PipePicturesFollowOnAndOffOnlyWhenSet) {
-    auto com = Cano::criar_alto(BOCA);
+    auto com = Cano::criar(BOCA, Cano::DANO_ALTO, Cano::CENTRO_DANO_ALTO, ValvulaChefe::FECHADA, true);
     com->textura_acesa = ValvulaChefe::ABERTA;
     com->textura_apagada = ValvulaChefe::FECHADA;
     Cano* trocando = cena->add_child(std::move(com));
     Cano* simples = cena->add_child(Cano::criar_alto({300, 0}));
     EXPECT_EQ(visual(trocando), ValvulaChefe::FECHADA);
     EXPECT_EQ(visual(simples), "arte/chefe/cano.png");
+    auto* centrado = dynamic_cast<motor::Sprite*>(trocando->find_child("Visual"));
+    auto* na_base = dynamic_cast<motor::Sprite*>(simples->find_child("Visual"));
+    ASSERT_TRUE(centrado && na_base);
+    EXPECT_TRUE(centrado->centered);
+    EXPECT_LE(na_base->get_rect().bottom(), 0.0) << "hangs above its mouth";
     trocando->ativar();
     simples->ativar();
     EXPECT_EQ(visual(trocando), ValvulaChefe::ABERTA);
