@@ -9,6 +9,7 @@
 #include "cenas/cena_inicial.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/scene_tree.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/hud.hpp"
@@ -44,20 +45,8 @@ const Nivel NIVEIS[] = {
 
 void PrintTo(const Nivel& n, std::ostream* os) { *os << n.id; }
 
-class FasesDosMundos12 : public testing::TestWithParam<Nivel> {
+class FasesDosMundos12 : public JogoPreparado<testing::TestWithParam<Nivel>> {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_mundos12_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
     template <typename T>
     int contar() {
         int n = 0;
@@ -66,8 +55,6 @@ protected:
         return n;
     }
 
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
 };
 
 }  // namespace

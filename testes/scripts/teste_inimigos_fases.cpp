@@ -9,6 +9,7 @@
 
 #include "cenas/cena_inicial.hpp"
 #include "motor/core/scene_tree.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/inimigos/capanga.hpp"
@@ -32,20 +33,8 @@ const InimigosDaFase FASES[] = {
     {"1-5", 0, 0, 0, 0}, {"2-1", 1, 8, 7, 0}, {"2-2", 0, 0, 0, 0},
 };
 
-class InimigosNasFases : public testing::TestWithParam<InimigosDaFase> {
+class InimigosNasFases : public JogoPreparado<testing::TestWithParam<InimigosDaFase>> {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_inimigos_fases_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
     // The walkers of this kind, and whether each stands on the centre of a
     // cell holding `glifo`.
     template <typename T>
@@ -61,8 +50,6 @@ protected:
         }
         return n;
     }
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
 };
 
 TEST_P(InimigosNasFases, EachGlyphBuildsItsWalker) {
