@@ -7,35 +7,20 @@
 #include "motor/render/renderer.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/companheiros/antonia.hpp"
-#include "testes/scripts/teste_vezo_palco.hpp"
+#include "testes/scripts/teste_vezo_tela.hpp"
 
 using namespace vezo_teste;
 
 namespace {
 
-class AntoniaPixels : public VezoTeste {
+class AntoniaPixels : public PalcoNaTela {
 protected:
+    AntoniaPixels() : PalcoNaTela(Antonia::IMAGEM, "quadros_antonia") {}
     void SetUp() override {
-        VezoTeste::SetUp();
-        if (!motor::TextureCache::exists(Antonia::IMAGEM)) GTEST_SKIP() << "sem a arte gerada";
-        terreno->tile_set->atlas_path = "arte/tilesets/praca_dia.png";
-        tela = motor::Renderer::offscreen(1);
-        ASSERT_NE(tela, nullptr);
+        PalcoNaTela::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         chao(0, 29);
     }
-    void desenhar() { tela->render(*tree); }
-    bool pintado(int x, int y) const { return tela->pixel(x, y) != tela->clear_color; }
-    int contar(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pintado(x, y) ? 1 : 0;
-        return n;
-    }
-    void salvar(const char* nome) {
-        std::filesystem::create_directories("quadros_antonia");
-        EXPECT_TRUE(tela->save_png(std::string("quadros_antonia/") + nome + ".png"));
-    }
-    std::unique_ptr<motor::Renderer> tela;
 };
 
 constexpr int X = 240;

@@ -7,36 +7,16 @@
 #include "motor/render/renderer.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/garrafa_vezo.hpp"
-#include "testes/scripts/teste_vezo_palco.hpp"
+#include "testes/scripts/teste_vezo_tela.hpp"
 
 using namespace vezo_teste;
 using Agua = Vezo::Agua;
 
 namespace {
 
-class VezoPixels : public VezoTeste {
+class VezoPixels : public PalcoNaTela {
 protected:
-    void SetUp() override {
-        VezoTeste::SetUp();
-        if (!motor::TextureCache::exists(Vezo::CAMINHO_FOLHA)) GTEST_SKIP() << "sem a arte gerada";
-        terreno->tile_set->atlas_path = "arte/tilesets/praca_dia.png";
-        tela = motor::Renderer::offscreen(1);
-        ASSERT_NE(tela, nullptr);
-    }
-    void desenhar() { tela->render(*tree); }
-    bool pintado(int x, int y) const { return tela->pixel(x, y) != tela->clear_color; }
-    // Pixels drawn in the rectangle.
-    int contar(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pintado(x, y) ? 1 : 0;
-        return n;
-    }
-    void salvar(const char* nome) {
-        std::filesystem::create_directories("quadros_vezo");
-        EXPECT_TRUE(tela->save_png(std::string("quadros_vezo/") + nome + ".png"));
-    }
-    std::unique_ptr<motor::Renderer> tela;
+    VezoPixels() : PalcoNaTela(Vezo::CAMINHO_FOLHA, "quadros_vezo") {}
 };
 
 constexpr int PES_X = 240;
