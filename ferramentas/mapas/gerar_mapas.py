@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Lays out the level grids of worlds 1 and 2 from their design tables.
+"""Lays out the level grids from their design tables.
 
-The grid files scripts/mapas/mapa_1_1.txt ... mapa_2_2.txt are the data that
-ships; this script is how they were made. Each level below is written as the
+The grid files scripts/mapas/mapa_*.txt are the data that ships; this script
+is how they were made. The levels of worlds 1 and 2 are written below as the
 designer's list of sections: pits, blocks, step blocks, plinths, pieces and
-drop lines, left to right.
+drop lines, left to right. Later levels live in modules of their own,
+nivel_<id>.py beside this script, on the template of modelo_longo.py; they are
+picked up by themselves.
 
 Run from the repository root:
 
@@ -13,6 +15,8 @@ Run from the repository root:
 
 It prints the size and the glyph counts of every grid. Needs only Python 3.
 """
+import glob
+import importlib
 import os
 import sys
 from collections import Counter
@@ -371,7 +375,21 @@ NIVEIS = {
 }
 
 
+def niveis_em_modulos():
+    """The levels laid out in modules of their own: every nivel_*.py beside this
+    script (see modelo_longo.py), by its ARQUIVO and its gerar()."""
+    pasta = os.path.dirname(os.path.abspath(__file__))
+    if pasta not in sys.path:
+        sys.path.insert(0, pasta)
+    niveis = {}
+    for caminho in sorted(glob.glob(os.path.join(pasta, "nivel_*.py"))):
+        modulo = importlib.import_module(os.path.splitext(os.path.basename(caminho))[0])
+        niveis[modulo.ARQUIVO] = modulo.gerar
+    return niveis
+
+
 def main():
+    NIVEIS.update(niveis_em_modulos())
     conferir = "--conferir" in sys.argv[1:]
     diferentes = []
     for nome, fazer in NIVEIS.items():
