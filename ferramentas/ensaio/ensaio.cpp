@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -13,6 +14,9 @@
 
 #include "cenas/cena_inicial.hpp"
 #include "corredor.hpp"
+#include "ferramentas/piloto/percurso.hpp"
+#include "ferramentas/piloto/reproducao.hpp"
+#include "ferramentas/piloto/roteiro.hpp"
 #include "cenas/relatorio_ensaio.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/node2d.hpp"
@@ -24,7 +28,8 @@
 namespace {
 
 const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arquivo | --passos "texto"] [--dados pasta]
-              [--foto N:arquivo.png ...]
+              [--foto N:arquivo.png ...] [--fotos N:pasta]
+       ensaio --percurso arquivo [--dados pasta] [--foto N:arquivo.png ...] [--fotos N:pasta]
 
 Opens a scene of the game without a window, steps it N frames (default 60,
 each one physics step and one frame at 1/60 s) and prints a JSON summary.
@@ -37,6 +42,12 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
   --foto N:F      write the picture of frame N to the PNG file F (repeatable);
                   frame 0 is the scene as it opens, frame N the picture after
                   N frames have run (N at most --quadros)
+  --fotos N:P     write every Nth frame to the folder P (quadro_000120.png ...)
+  --percurso F    plays a route (testes/percursos/README.md): its scene, its
+                  commands up to its last frame, stopping when the level is
+                  completed or the player dies; the report gains "percurso"
+                  with what the route claims and whether it held (exit code 1
+                  when it did not)
   --cenas         list every scene path and exit
   --corredor      a naive runner plays: holds right and run, jumps at pits and
                   walls; its progress is reported under "corredor"
@@ -69,50 +80,6 @@ bool ler_foto(const std::string& texto, Foto& out) {
     return true;
 }
 
-struct Comando {
-    long quadro;
-    std::string verbo;
-    std::string acao;
-};
-
-long para_quadro(const std::string& t) {
-    if (!t.empty() && t.back() == 'q') return std::atol(t.substr(0, t.size() - 1).c_str());
-    return std::lround(std::atof(t.c_str()) * 60.0);
-}
-
-bool ler_roteiro(const std::string& texto, std::vector<Comando>& out) {
-    std::string normalizado = texto;
-    for (char& c : normalizado)
-        if (c == ';') c = '\n';
-    std::istringstream in(normalizado);
-    std::string linha;
-    int n = 0;
-    while (std::getline(in, linha)) {
-        ++n;
-        if (auto h = linha.find('#'); h != std::string::npos) linha.resize(h);
-        std::istringstream ls(linha);
-        std::string t, verbo, acao;
-        if (!(ls >> t)) continue;
-        ls >> verbo >> acao;
-        if (verbo != "segurar" && verbo != "soltar" && verbo != "apertar" && verbo != "soltar_tudo" &&
-            verbo != "tecla" && verbo != "levar") {
-            std::fprintf(stderr, "ensaio: line %d: unknown command '%s'\n", n, verbo.c_str());
-            return false;
-        }
-        if (verbo != "soltar_tudo" && acao.empty()) {
-            std::fprintf(stderr, "ensaio: line %d: '%s' needs an action\n", n, verbo.c_str());
-            return false;
-        }
-        if (verbo == "levar") {
-            std::string y;
-            ls >> y;
-            acao += " " + y;
-        }
-        out.push_back({para_quadro(t), verbo, acao});
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +89,8 @@ int main(int argc, char** argv) {
     bool com_corredor = false;
     Corredor corredor;
     std::vector<Foto> fotos;
+    long fotos_cada = 0;
+    std::string fotos_pasta, percurso_arquivo;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -156,6 +125,17 @@ int main(int argc, char** argv) {
                 return 2;
             }
             fotos.push_back(f);
+        } else if (a == "--fotos") {
+            std::string v = valor();
+            Foto f;
+            if (!ler_foto(v, f) || f.quadro <= 0) {
+                std::fprintf(stderr, "ensaio: --fotos wants N:pasta with N > 0, not '%s'\n", v.c_str());
+                return 2;
+            }
+            fotos_cada = f.quadro;
+            fotos_pasta = f.arquivo;
+        } else if (a == "--percurso") {
+            percurso_arquivo = valor();
         } else if (a == "--cenas") {
             listar = true;
         } else if (a == "--corredor") {
@@ -165,8 +145,33 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::vector<Comando> roteiro;
-    if (!ler_roteiro(roteiro_texto, roteiro)) return 2;
+    Roteiro roteiro;
+    Percurso percurso;
+    std::string erro;
+    if (!percurso_arquivo.empty()) {
+        std::string texto;
+        if (!motor::read_text_file(percurso_arquivo, texto)) {
+            std::fprintf(stderr, "ensaio: cannot read %s\n", percurso_arquivo.c_str());
+            return 2;
+        }
+        if (!Percurso::ler(texto, percurso, erro)) {
+            std::fprintf(stderr, "ensaio: %s: %s\n", percurso_arquivo.c_str(), erro.c_str());
+            return 2;
+        }
+        cena = percurso.cena;
+        quadros = percurso.limite();
+    } else if (!Roteiro::ler(roteiro_texto, roteiro, erro)) {
+        std::fprintf(stderr, "ensaio: %s\n", erro.c_str());
+        return 2;
+    }
+    if (!fotos_pasta.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(fotos_pasta, ec);
+        if (ec) {
+            std::fprintf(stderr, "ensaio: cannot make the folder %s\n", fotos_pasta.c_str());
+            return 2;
+        }
+    }
     if (!dados.empty()) motor::set_user_data_dir(dados);
 
     motor::SceneTree tree;
@@ -179,7 +184,7 @@ int main(int argc, char** argv) {
         std::fputs(AJUDA, stderr);
         return 2;
     }
-    if (!tree.change_scene_now(cena)) return 1;
+    if (percurso_arquivo.empty() && !tree.change_scene_now(cena)) return 1;
 
     for (const Foto& f : fotos) {
         if (f.quadro > quadros) {
@@ -200,55 +205,38 @@ int main(int argc, char** argv) {
             camera_fotos->render(tree);
             if (!camera_fotos->save_png(f.arquivo)) fotos_ok = false;
         }
+        if (fotos_cada > 0 && quadro % fotos_cada == 0) {
+            if (!camera_fotos) camera_fotos = motor::Renderer::offscreen();
+            char nome[64];
+            std::snprintf(nome, sizeof nome, "/quadro_%06ld.png", quadro);
+            if (!camera_fotos || !(camera_fotos->render(tree), camera_fotos->save_png(fotos_pasta + nome)))
+                fotos_ok = false;
+        }
     };
+    if (!percurso_arquivo.empty()) {
+        // The scene opens inside the replay; frame 0 is taken after its first frame's commands.
+        Reproducao::Resultado r = Reproducao::tocar(tree, percurso, fotografar);
+        nlohmann::json relatorio = r.estado;
+        relatorio["percurso"] = {{"arquivo", percurso_arquivo},
+                                 {"ok", r.ok},
+                                 {"mensagem", r.mensagem},
+                                 {"quadros", r.quadros},
+                                 {"concluida", r.concluida},
+                                 {"quadro_conclusao", r.quadro_conclusao},
+                                 {"quadro_morte", r.quadro_morte},
+                                 {"quadros_dano", r.quadros_dano},
+                                 {"cristais", r.cristais},
+                                 {"x_max", r.x_max}};
+        std::cout << relatorio.dump(2) << std::endl;
+        return r.ok && fotos_ok ? 0 : 1;
+    }
     fotografar(0);
 
-    std::vector<std::string> soltar_depois;
-    std::vector<motor::InputEvent> teclas_soltar;
     for (long q = 0; q < quadros && !tree.quit_requested(); ++q) {
-        for (auto& a : soltar_depois) tree.input().action_release(a);
-        soltar_depois.clear();
-        for (auto& e : teclas_soltar) tree.push_input(e);
-        teclas_soltar.clear();
         if (com_corredor) corredor.antes_do_passo(tree);
-        for (auto& c : roteiro) {
-            if (c.quadro != q) continue;
-            if (c.verbo == "segurar") tree.input().action_press(c.acao);
-            if (c.verbo == "soltar") tree.input().action_release(c.acao);
-            if (c.verbo == "soltar_tudo") tree.input().release_all();
-            if (c.verbo == "levar") {
-                int cx = 0, cy = 0;
-                std::sscanf(c.acao.c_str(), "%d %d", &cx, &cy);
-                auto* vezo = dynamic_cast<motor::Node2D*>(tree.first_node_in_group("vezo"));
-                if (!vezo) {
-                    std::fprintf(stderr, "ensaio: 'levar': no player in the scene\n");
-                    return 2;
-                }
-                // The cell's bottom, where a player start puts her feet.
-                vezo->set_global_position({cx * 16.0 + 8.0, cy * 16.0 + 16.0});
-            }
-            if (c.verbo == "tecla") {
-                motor::InputEvent e;
-                for (auto& b : tree.input().bindings(c.acao))
-                    if (b.kind == motor::InputBinding::Kind::Key) {
-                        e.key = b.code;
-                        break;
-                    }
-                if (e.key == 0) {
-                    std::fprintf(stderr, "ensaio: action '%s' has no key\n", c.acao.c_str());
-                    return 2;
-                }
-                e.type = motor::InputEvent::Type::Key;
-                e.pressed = true;
-                tree.push_input(e);
-                e.pressed = false;
-                e.actions.clear();
-                teclas_soltar.push_back(e);
-            }
-            if (c.verbo == "apertar") {
-                tree.input().action_press(c.acao);
-                soltar_depois.push_back(c.acao);
-            }
+        if (!roteiro.aplicar(tree, q, erro)) {
+            std::fprintf(stderr, "ensaio: %s\n", erro.c_str());
+            return 2;
         }
         tree.step();
         fotografar(q + 1);

@@ -1,0 +1,570 @@
+#include "ferramentas/piloto/busca.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cenas/cena_inicial.hpp"
+#include "ferramentas/piloto/mapa_distancias.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "scripts/chefes/chefe_vapreirao.hpp"
+#include "scripts/chefes/registro.hpp"
+#include "scripts/chefes/valvula_chefe.hpp"
+#include "scripts/companheiros/pipoca.hpp"
+#include "scripts/construtor_fase.hpp"
+#include "scripts/itens/alavanca.hpp"
+#include "scripts/itens/cristal.hpp"
+#include "scripts/jogo.hpp"
+#include "scripts/vezo.hpp"
+
+namespace {
+
+// One run of the game, stopped after its last decision, and what it saw.
+// Lives in memory shared by every process of the search.
+struct Vaga {
+    sem_t acordar;  // the run waits on it for its order
+    int pid;
+    int ordem;      // 0: end; 1: branch
+    int n_ramos;
+    int macros[Busca::MAX_MACROS];
+    int vagas_ramos[Busca::MAX_MACROS];
+    // What the run reports after its decision.
+    double nota;
+    double distancia;
+    double x, y, vx, vy;
+    double tanque;
+    long quadro;
+    int vidas_perdidas;
+    int cristais;   // bit mask
+    int alavancas;
+    int chefe;      // steps of the boss fight done
+    int estado;
+    int no_chao;
+    int tem_pipoca;
+    int alavanca_ao_alcance;
+    int pode_vapor;
+    int morta;
+    int concluida;
+    int metas;      // goals left
+    uint64_t assinatura;
+};
+
+struct Tabela {
+    Vaga vagas[2 * Busca::VAGAS_POR_BANCO];
+};
+
+// --- What every process of the search shares (set before the first fork) ---
+Tabela* g_tabela = nullptr;
+int g_pipe_escrita = -1;
+
+// --- The game of this process (made by the first run, copied by each fork) ---
+struct Meta {
+    motor::Vec2 pos;
+    int cristal;  // crystal slot, or -1 for the exit
+    MapaDistancias mapa;
+};
+
+struct Jogada {
+    std::unique_ptr<motor::SceneTree> arvore;
+    ConstrutorFase* fase = nullptr;
+    std::string id;
+    std::vector<Meta> metas;           // in the order they are visited (the last is the exit)
+    std::vector<double> resto_depois;  // distance from goal i through every later goal
+    // The boss of 1-5: a goal per valve and the main valve.
+    ChefeVapreirao* chefe = nullptr;
+    std::vector<MapaDistancias> mapas_valvulas;
+    MapaDistancias mapa_registro;
+    int seguro = 0;  // the actions held now
+    long quadro = 0;
+    int vidas_inicio = 0;
+    Busca::Opcoes opcoes;
+};
+Jogada* g_jogo = nullptr;
+
+Vezo* vezo_de(Jogada& j) { return dynamic_cast<Vezo*>(j.arvore->first_node_in_group("vezo")); }
+
+bool concluida(Jogada& j) {
+    Jogo* jogo = Jogo::instancia();
+    if (j.fase->_concluida) return true;
+    return std::find(jogo->fases_concluidas.begin(), jogo->fases_concluidas.end(), j.id) !=
+           jogo->fases_concluidas.end();
+}
+
+int cristais_pegos(const Jogada& j) {
+    int m = 0;
+    if (auto it = Jogo::instancia()->cristais.find(j.id); it != Jogo::instancia()->cristais.end())
+        for (int i = 0; i < Jogo::CRISTAIS_POR_FASE; ++i)
+            if (it->second[i]) m |= 1 << i;
+    return m;
+}
+
+// Fills a slot with what this run sees now.
+void avaliar(Jogada& j, Vaga& v) {
+    Vezo* vezo = vezo_de(j);
+    Jogo* jogo = Jogo::instancia();
+    v.quadro = j.quadro;
+    v.concluida = concluida(j) ? 1 : 0;
+    v.morta = (!vezo || vezo->morta()) ? 1 : 0;
+    if (!vezo) {
+        v.nota = -1e18;
+        return;
+    }
+    const motor::Vec2 p = vezo->global_position();
+    v.x = p.x;
+    v.y = p.y;
+    v.vx = vezo->velocity.x;
+    v.vy = vezo->velocity.y;
+    v.tanque = vezo->tanque;
+    v.estado = static_cast<int>(vezo->estado);
+    v.no_chao = vezo->is_on_floor() ? 1 : 0;
+    v.vidas_perdidas = std::max(0, j.vidas_inicio - jogo->vidas);
+    v.cristais = cristais_pegos(j);
+    v.alavancas = 0;
+    v.alavanca_ao_alcance = 0;
+    auto* pipoca = dynamic_cast<Pipoca*>(vezo->find_child("Pipoca"));
+    v.tem_pipoca = pipoca ? 1 : 0;
+    for (motor::Node* n : j.arvore->get_nodes_in_group("alavancas")) {
+        auto* a = dynamic_cast<Alavanca*>(n);
+        if (!a) continue;
+        if (a->puxada) {
+            ++v.alavancas;
+        } else if (pipoca && pipoca->estado == Pipoca::Estado::OMBRO) {
+            const motor::Vec2 d = a->global_position() - pipoca->global_position();
+            if (std::sqrt(d.x * d.x + d.y * d.y) <= Pipoca::ALCANCE) v.alavanca_ao_alcance = 1;
+        }
+    }
+    v.chefe = 0;
+    double distancia = 0.0;
+    if (j.chefe) {
+        auto fase = j.chefe->fase;
+        v.chefe = static_cast<int>(fase) * 4 + j.chefe->giradas;
+        if (fase == ChefeVapreirao::Fase::ALIVIO) {
+            distancia = j.mapa_registro.distancia(p);
+        } else if (fase != ChefeVapreirao::Fase::VENCIDO) {
+            distancia = MapaDistancias::LONGE;
+            for (size_t i = 0; i < j.chefe->valvulas.size() && i < j.mapas_valvulas.size(); ++i) {
+                ValvulaChefe* valvula = j.chefe->valvulas[i].get();
+                if (valvula && !valvula->girou) distancia = std::min(distancia, j.mapas_valvulas[i].distancia(p));
+            }
+            if (distancia >= MapaDistancias::LONGE) distancia = 0.0;
+        }
+    } else {
+        // The first goal not reached yet, and the way through the ones after it.
+        size_t i = 0;
+        while (i + 1 < j.metas.size() && j.metas[i].cristal >= 0 && (v.cristais >> j.metas[i].cristal & 1)) ++i;
+        distancia = j.metas[i].mapa.distancia(p) + j.resto_depois[i];
+        int faltam = 0;
+        for (const Meta& m : j.metas)
+            if (m.cristal >= 0 && !(v.cristais >> m.cristal & 1)) ++faltam;
+        v.metas = faltam;
+    }
+    v.distancia = distancia;
+    v.pode_vapor = (vezo->tanque >= Vezo::CUSTO_VAPOR || j.chefe) ? 1 : 0;
+    v.nota = -distancia - Busca::PESO_VIDA * v.vidas_perdidas + Busca::PESO_ALAVANCA * v.alavancas +
+             Busca::PESO_CHEFE * v.chefe + Busca::PESO_AGUA * std::min(vezo->tanque, 4.0);
+    // Runs that stand in the same place, moving the same way, with the same
+    // progress, are one run for the search.
+    uint64_t h = 1469598103934665603ull;
+    auto mistura = [&](long long k) { h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull; };
+    mistura(std::llround(p.x / 2.0));
+    mistura(std::llround(p.y / 2.0));
+    mistura(std::llround(v.vx / 20.0));
+    mistura(std::llround(v.vy / 40.0));
+    mistura(std::llround(vezo->tanque));
+    mistura(v.cristais);
+    mistura(v.alavancas);
+    mistura(v.vidas_perdidas);
+    mistura(v.chefe);
+    mistura(v.tem_pipoca);
+    mistura(j.seguro & Busca::PULAR);
+    v.assinatura = h;
+}
+
+void segurar(Jogada& j, int quero) {
+    auto& in = j.arvore->input();
+    for (int a = 0; a < Busca::ACOES; ++a) {
+        const int bit = 1 << a;
+        if ((quero & bit) && !(j.seguro & bit)) in.action_press(Busca::NOMES_ACOES[a]);
+        if (!(quero & bit) && (j.seguro & bit)) in.action_release(Busca::NOMES_ACOES[a]);
+    }
+    j.seguro = quero;
+}
+
+void avisar(int vaga) {
+    ssize_t n;
+    do n = ::write(g_pipe_escrita, &vaga, sizeof vaga);
+    while (n < 0 && errno == EINTR);
+}
+
+// A run waits for its orders: to end, or to branch into its children.
+[[noreturn]] void esperar_ordens(int vaga) {
+    for (;;) {
+        Vaga& v = g_tabela->vagas[vaga];
+        while (sem_wait(&v.acordar) != 0 && errno == EINTR) {
+        }
+        if (v.ordem != 1) _exit(0);
+        const int n = v.n_ramos;
+        int macros[Busca::MAX_MACROS], vagas[Busca::MAX_MACROS];
+        std::copy(v.macros, v.macros + n, macros);
+        std::copy(v.vagas_ramos, v.vagas_ramos + n, vagas);
+        int filho_vaga = -1;
+        for (int i = 0; i < n; ++i) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                filho_vaga = i;
+                break;
+            }
+            if (pid < 0) {
+                // No process left: this branch reports itself dead.
+                Vaga& f = g_tabela->vagas[vagas[i]];
+                f.pid = 0;
+                f.morta = 1;
+                f.nota = -1e18;
+                avisar(vagas[i]);
+            }
+        }
+        if (filho_vaga < 0) _exit(0);
+        // The child: play the macro, report, wait.
+        Jogada& j = *g_jogo;
+        Vaga& f = g_tabela->vagas[vagas[filho_vaga]];
+        f.pid = getpid();
+        segurar(j, macros[filho_vaga]);
+        for (int q = 0; q < j.opcoes.passo; ++q) {
+            j.arvore->step();
+            ++j.quadro;
+            Vezo* vezo = vezo_de(j);
+            if (!vezo || vezo->morta() || concluida(j)) break;
+            if (j.opcoes.sem_dano && Jogo::instancia()->vidas < j.vidas_inicio) break;
+        }
+        avaliar(j, f);
+        avisar(vagas[filho_vaga]);
+        vaga = vagas[filho_vaga];
+    }
+}
+
+// The first run: opens the level, lays out the goals, reports frame 0.
+[[noreturn]] void primeira(const Busca::Opcoes& o) {
+    static Jogada j;
+    g_jogo = &j;
+    j.opcoes = o;
+    j.arvore = std::make_unique<motor::SceneTree>();
+    cenas::preparar(*j.arvore);
+    Vaga& v = g_tabela->vagas[0];
+    v.pid = getpid();
+    if (!j.arvore->change_scene_now(o.cena) || !(j.fase = dynamic_cast<ConstrutorFase*>(j.arvore->current_scene())) ||
+        !j.fase->chao.get() || !vezo_de(j)) {
+        std::fprintf(stderr, "piloto: %s is not a level with a player\n", o.cena.c_str());
+        v.morta = 1;
+        v.nota = -1e18;
+        avisar(0);
+        _exit(1);
+    }
+    j.id = j.fase->_nome_da_fase();
+    j.vidas_inicio = Jogo::instancia()->vidas;
+    const motor::TileLayer& chao = *j.fase->chao.get();
+    std::vector<Meta> cristais;
+    motor::Vec2 saida{-1, -1};
+    j.fase->visit([&](motor::Node* n) {
+        if (auto* c = dynamic_cast<Cristal*>(n); c && o.cristais) cristais.push_back({c->global_position(), c->indice, {}});
+        if (auto* ch = dynamic_cast<ChefeVapreirao*>(n)) j.chefe = ch;
+        if (auto* a = dynamic_cast<motor::Area*>(n); a && a->name() == "Saida") saida = a->global_position();
+    });
+    if (saida.x < 0) {
+        // The exit is the builder's "S" area; find it by the grid when it has no name.
+        auto linhas = ConstrutorFase::_ler_mapa(j.fase->mapa);
+        for (int y = 0; y < static_cast<int>(linhas.size()); ++y)
+            for (int x = 0; x < static_cast<int>(linhas[y].size()); ++x)
+                if (linhas[y][x] == 'S') saida = ConstrutorFase::centro_da_celula(x, y);
+    }
+    std::sort(cristais.begin(), cristais.end(), [](const Meta& a, const Meta& b) { return a.pos.x < b.pos.x; });
+    for (Meta& c : cristais) {
+        c.mapa = MapaDistancias(chao, c.pos);
+        j.metas.push_back(std::move(c));
+    }
+    if (saida.x < 0) saida = {static_cast<double>(chao.width() * chao.tile_size()), 0.0};
+    j.metas.push_back({saida, -1, MapaDistancias(chao, saida)});
+    j.resto_depois.assign(j.metas.size(), 0.0);
+    for (int i = static_cast<int>(j.metas.size()) - 2; i >= 0; --i)
+        j.resto_depois[i] = j.resto_depois[i + 1] + std::min(j.metas[i + 1].mapa.da_celula(j.metas[i].pos), 1.0e7);
+    if (j.chefe) {
+        const motor::Vec2 b = j.chefe->global_position();
+        for (int i = 0; i < ChefeVapreirao::ESTACOES; ++i)
+            j.mapas_valvulas.emplace_back(chao, b + motor::Vec2{ChefeVapreirao::x_da_estacao(i), -8.0});
+        j.mapa_registro = MapaDistancias(chao, b + motor::Vec2{0.0, ChefeVapreirao::ALTURA_REGISTRO});
+    }
+    avaliar(j, v);
+    avisar(0);
+    esperar_ordens(0);
+}
+
+// The macro actions worth trying from a run in this state.
+std::vector<int> macros_para(const Vaga& v) {
+    using B = Busca;
+    const int R = B::DIREITA | B::CORRER, L = B::ESQUERDA | B::CORRER;
+    std::vector<int> m = {R, R | B::PULAR, B::DIREITA, B::DIREITA | B::PULAR, 0, B::PULAR, L, L | B::PULAR};
+    if (v.pode_vapor) {
+        m.push_back(R | B::VAPOR);
+        m.push_back(R | B::PULAR | B::VAPOR);
+        m.push_back(B::PULAR | B::VAPOR);
+        m.push_back(L | B::PULAR | B::VAPOR);
+    }
+    if (v.alavanca_ao_alcance) {
+        m.push_back(R | B::PIPOCA);
+        m.push_back(B::PIPOCA);
+    }
+    m.push_back(B::AGACHAR);
+    return m;
+}
+
+struct Historia {
+    int pai;   // index in the history, -1 for the start
+    int macro;
+    int passo_quadros;
+};
+
+double agora() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::pair<int, int>> mais_frequentes(const std::map<int, int>& contagem, size_t n) {
+    std::vector<std::pair<int, int>> v(contagem.begin(), contagem.end());
+    std::sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    if (v.size() > n) v.resize(n);
+    return v;
+}
+
+}  // namespace
+
+Busca::Resultado Busca::buscar(const Opcoes& o) {
+    Resultado r;
+    const double inicio = agora();
+    void* mem = mmap(nullptr, sizeof(Tabela), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (mem == MAP_FAILED) {
+        r.relatorio = "piloto: no shared memory";
+        return r;
+    }
+    g_tabela = static_cast<Tabela*>(mem);
+    for (Vaga& v : g_tabela->vagas) sem_init(&v.acordar, 1, 0);
+    int fds[2];
+    if (pipe(fds) != 0) {
+        r.relatorio = "piloto: no pipe";
+        return r;
+    }
+    g_pipe_escrita = fds[1];
+    // Runs whose parent has ended come back to us, so we can reap them.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    std::fflush(nullptr);
+    pid_t raiz = fork();
+    if (raiz == 0) {
+        close(fds[0]);
+        primeira(o);
+    }
+    auto receber = [&]() {
+        int vaga = -1;
+        ssize_t n;
+        do n = ::read(fds[0], &vaga, sizeof vaga);
+        while (n < 0 && errno == EINTR);
+        return n == sizeof vaga ? vaga : -1;
+    };
+    auto colher = [] {
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+    };
+    auto encerrar = [&](int vaga) {
+        Vaga& v = g_tabela->vagas[vaga];
+        if (v.pid > 0) kill(v.pid, SIGKILL);
+        v.pid = 0;
+    };
+
+    if (receber() != 0 || g_tabela->vagas[0].morta) {
+        r.relatorio = "piloto: the level did not open (" + o.cena + ")";
+        colher();
+        return r;
+    }
+    std::vector<Historia> historia = {{-1, 0, 0}};
+    struct Membro {
+        int vaga;
+        int hist;
+    };
+    std::vector<Membro> feixe = {{0, 0}};
+    std::map<int, int> mortes, danos;
+    double melhor = g_tabela->vagas[0].nota;
+    long sem_melhora = 0;
+    int largura = o.largura;
+    int fim_hist = -1;
+    long decisao = 0;
+    r.mais_longe = {g_tabela->vagas[0].x, g_tabela->vagas[0].y};
+    r.melhor_distancia = g_tabela->vagas[0].distancia;
+
+    for (; decisao * o.passo < o.max_quadros; ++decisao) {
+        const int banco = static_cast<int>((decisao + 1) % 2) * VAGAS_POR_BANCO;
+        int proxima = banco;
+        struct Ramo {
+            int vaga, pai_vaga, pai_hist, macro;
+        };
+        std::vector<Ramo> ramos;
+        for (const Membro& m : feixe) {
+            Vaga& v = g_tabela->vagas[m.vaga];
+            std::vector<int> ms = macros_para(v);
+            if (proxima + static_cast<int>(ms.size()) > banco + VAGAS_POR_BANCO) {
+                v.ordem = 0;  // no room: this run ends
+                continue;
+            }
+            v.n_ramos = static_cast<int>(ms.size());
+            for (size_t i = 0; i < ms.size(); ++i) {
+                v.macros[i] = ms[i];
+                v.vagas_ramos[i] = proxima;
+                Vaga& f = g_tabela->vagas[proxima];
+                f.pid = 0;
+                f.morta = 0;
+                ramos.push_back({proxima++, m.vaga, m.hist, ms[i]});
+            }
+            v.ordem = 1;
+        }
+        for (const Membro& m : feixe) sem_post(&g_tabela->vagas[m.vaga].acordar);
+        for (size_t i = 0; i < ramos.size(); ++i) {
+            if (receber() < 0) {
+                r.relatorio = "piloto: lost contact with the runs";
+                return r;
+            }
+        }
+        r.ramos += static_cast<long>(ramos.size());
+        colher();
+        // Sort out the branches: dead ones count where they died; the rest
+        // are ranked, one per distinct state.
+        std::vector<int> vivos;
+        int concluido = -1;
+        for (size_t i = 0; i < ramos.size(); ++i) {
+            const Vaga& f = g_tabela->vagas[ramos[i].vaga];
+            if (f.morta) {
+                ++mortes[static_cast<int>(std::floor(f.x / 16.0))];
+                encerrar(ramos[i].vaga);
+                continue;
+            }
+            if (f.vidas_perdidas > g_tabela->vagas[ramos[i].pai_vaga].vidas_perdidas)
+                ++danos[static_cast<int>(std::floor(f.x / 16.0))];
+            if (o.sem_dano && f.vidas_perdidas > 0) {
+                encerrar(ramos[i].vaga);
+                continue;
+            }
+            if (f.concluida && (!o.cristais || f.metas == 0)) {
+                if (concluido < 0 || f.nota > g_tabela->vagas[ramos[concluido].vaga].nota) concluido = static_cast<int>(i);
+            }
+            vivos.push_back(static_cast<int>(i));
+        }
+        if (concluido >= 0) {
+            const Ramo& ra = ramos[concluido];
+            historia.push_back({ra.pai_hist, ra.macro, o.passo});
+            fim_hist = static_cast<int>(historia.size()) - 1;
+            r.quadros = g_tabela->vagas[ra.vaga].quadro;
+            for (int i : vivos) encerrar(ramos[i].vaga);
+            break;
+        }
+        std::sort(vivos.begin(), vivos.end(), [&](int a, int b) {
+            return g_tabela->vagas[ramos[a].vaga].nota > g_tabela->vagas[ramos[b].vaga].nota;
+        });
+        std::vector<Membro> novo;
+        std::vector<uint64_t> vistos;
+        for (int i : vivos) {
+            const Vaga& f = g_tabela->vagas[ramos[i].vaga];
+            const bool repetido = std::find(vistos.begin(), vistos.end(), f.assinatura) != vistos.end();
+            if (repetido || static_cast<int>(novo.size()) >= largura) {
+                encerrar(ramos[i].vaga);
+                continue;
+            }
+            vistos.push_back(f.assinatura);
+            historia.push_back({ramos[i].pai_hist, ramos[i].macro, o.passo});
+            novo.push_back({ramos[i].vaga, static_cast<int>(historia.size()) - 1});
+        }
+        feixe = std::move(novo);
+        if (feixe.empty()) break;
+        const Vaga& topo = g_tabela->vagas[feixe[0].vaga];
+        if (topo.nota > melhor + 0.5) {
+            melhor = topo.nota;
+            sem_melhora = 0;
+            largura = o.largura;
+            r.mais_longe = {topo.x, topo.y};
+            r.melhor_distancia = topo.distancia;
+            r.quadro_mais_longe = topo.quadro;
+        } else {
+            ++sem_melhora;
+            if (sem_melhora % 20 == 0) largura = std::min(largura * 2, o.largura_max);
+        }
+        if (o.falar && decisao % 50 == 0)
+            std::fprintf(stderr,
+                         "piloto: frame %5ld  x %7.1f y %6.1f (cell %d, %d)  left %7.0f px  lives lost %d  "
+                         "crystals %d  water %.1f  beam %zu  %.0f s\n",
+                         topo.quadro, topo.x, topo.y, static_cast<int>(topo.x / 16), static_cast<int>((topo.y - 1) / 16),
+                         topo.distancia, topo.vidas_perdidas, __builtin_popcount(topo.cristais), topo.tanque,
+                         feixe.size(), agora() - inicio);
+        if (sem_melhora > o.paciencia || agora() - inicio > o.tempo_max) break;
+    }
+    for (const Membro& m : feixe) encerrar(m.vaga);
+    colher();
+    r.decisoes = decisao;
+    r.segundos = agora() - inicio;
+    r.mortes_por_coluna = mais_frequentes(mortes, 5);
+    r.danos_por_coluna = mais_frequentes(danos, 5);
+    munmap(mem, sizeof(Tabela));
+    close(fds[0]);
+    close(fds[1]);
+    g_tabela = nullptr;
+
+    char linha[400];
+    if (fim_hist < 0) {
+        std::snprintf(linha, sizeof linha,
+                      "no route found for %s after %ld decisions (%ld branches, %.0f s).\n"
+                      "furthest point: (%.1f, %.1f), cell (%d, %d), at frame %ld, %.0f px from the goal\n",
+                      o.cena.c_str(), r.decisoes, r.ramos, r.segundos, r.mais_longe.x, r.mais_longe.y,
+                      static_cast<int>(r.mais_longe.x / 16), static_cast<int>((r.mais_longe.y - 1) / 16),
+                      r.quadro_mais_longe, r.melhor_distancia);
+        r.relatorio = linha;
+        if (!r.mortes_por_coluna.empty()) {
+            r.relatorio += "branches kept dying at column";
+            for (auto [c, n] : r.mortes_por_coluna) r.relatorio += " " + std::to_string(c) + " (" + std::to_string(n) + ")";
+            r.relatorio += "\n";
+        }
+        if (!r.danos_por_coluna.empty()) {
+            r.relatorio += "branches kept losing lives at column";
+            for (auto [c, n] : r.danos_por_coluna) r.relatorio += " " + std::to_string(c) + " (" + std::to_string(n) + ")";
+            r.relatorio += "\n";
+        }
+        return r;
+    }
+    // The route: the macros from the start to the end, as held actions.
+    std::vector<int> macros;
+    for (int h = fim_hist; h > 0; h = historia[h].pai) macros.push_back(historia[h].macro);
+    std::reverse(macros.begin(), macros.end());
+    Percurso& p = r.percurso;
+    p.cena = o.cena;
+    p.espera_concluida = true;
+    int seguro = 0;
+    long q = 0;
+    for (int m : macros) {
+        for (int a = 0; a < ACOES; ++a) {
+            const int bit = 1 << a;
+            if ((m & bit) && !(seguro & bit)) p.roteiro.comandos.push_back({q, "segurar", NOMES_ACOES[a]});
+            if (!(m & bit) && (seguro & bit)) p.roteiro.comandos.push_back({q, "soltar", NOMES_ACOES[a]});
+        }
+        seguro = m;
+        q += o.passo;
+    }
+    p.quadros = r.quadros;
+    r.achou = true;
+    std::snprintf(linha, sizeof linha, "route found for %s: %ld frames, %ld decisions, %ld branches, %.0f s\n",
+                  o.cena.c_str(), r.quadros, r.decisoes, r.ramos, r.segundos);
+    r.relatorio = linha;
+    return r;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Busca: a headless search for a route through a level with the real
+// controls. Every few frames each kept run branches into a small set of
+// macro actions (which actions are held for the next frames); the branches
+// are scored by their progress towards the next goal (every crystal with
+// --cristais, then the exit or the boss), with penalties for lives lost, and
+// the best distinct ones are kept (a beam). A branch is a fork() of the
+// headless process: a copy-on-write snapshot of the whole game, so nothing
+// is ever serialised or replayed. Linux only.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ferramentas/piloto/percurso.hpp"
+#include "motor/core/math.hpp"
+
+class Busca {
+public:
+    // The input actions the search holds and releases.
+    static constexpr int ACOES = 7;
+    static constexpr const char* NOMES_ACOES[ACOES] = {"mover_direita", "mover_esquerda", "correr", "pular",
+                                                       "vapor",         "agachar",        "pipoca"};
+    enum Acao : int { DIREITA = 1, ESQUERDA = 2, CORRER = 4, PULAR = 8, VAPOR = 16, AGACHAR = 32, PIPOCA = 64 };
+
+    // Score weights, in px of progress.
+    static constexpr double PESO_VIDA = 1500.0;     // a life lost
+    static constexpr double PESO_ALAVANCA = 400.0;  // a lever pulled
+    static constexpr double PESO_CHEFE = 3000.0;    // a step of the boss fight
+    static constexpr double PESO_AGUA = 15.0;       // per unit of water, up to 4
+    // Slots of the shared table: two banks of this many.
+    static constexpr int VAGAS_POR_BANCO = 2048;
+    static constexpr int MAX_MACROS = 24;
+
+    struct Opcoes {
+        std::string cena;
+        bool cristais = false;
+        bool sem_dano = false;
+        int largura = 12;        // runs kept per decision
+        int largura_max = 96;    // when stuck, the beam widens up to this
+        int passo = 6;           // frames per decision
+        long max_quadros = 36000;
+        int paciencia = 240;     // decisions without a better score before giving up
+        double tempo_max = 1800.0;  // seconds of search
+        bool falar = true;       // progress on stderr
+    };
+
+    struct Resultado {
+        bool achou = false;
+        Percurso percurso;       // the route found (with its header)
+        long quadros = 0;        // frames of the route
+        long decisoes = 0;
+        long ramos = 0;          // branches simulated
+        double segundos = 0.0;
+        // The furthest the search came, and where branches kept dying.
+        motor::Vec2 mais_longe;
+        double melhor_distancia = 0.0;
+        long quadro_mais_longe = 0;
+        std::vector<std::pair<int, int>> mortes_por_coluna;  // (column, deaths), most first
+        std::vector<std::pair<int, int>> danos_por_coluna;
+        std::string relatorio;   // a few lines for people
+    };
+
+    static Resultado buscar(const Opcoes& opcoes);
+};

@@ -1,0 +1,305 @@
+// The routes of testes/percursos: each is replayed from a fresh save on its
+// level scene and must do what its header claims. A route file added to the
+// folder is picked up by itself. Also: the game runs the same way every time
+// for the same input, and a replay that goes wrong says where.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ferramentas/piloto/percurso.hpp"
+#include "ferramentas/piloto/reproducao.hpp"
+#include "motor/core/random.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/files.hpp"
+#include "scripts/construtor_fase.hpp"
+#include "scripts/vezo.hpp"
+#include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path PASTA_PERCURSOS = fs::path(VAPREIRA_FONTE) / "testes" / "percursos";
+
+std::vector<std::string> arquivos_de_percurso() {
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(PASTA_PERCURSOS, ec))
+        if (e.is_regular_file() && e.path().extension() == ".txt") nomes.push_back(e.path().stem().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// A fixture whose tree can be made anew, each time on an empty data folder:
+// a fresh save for every run.
+template <typename Base = testing::Test>
+class RodadasNovas : public JogoPreparado<Base> {
+protected:
+    motor::SceneTree& arvore_nova() {
+        this->arvore.reset();
+        fs::remove_all(this->pasta);
+        this->arvore = std::make_unique<motor::SceneTree>();
+        cenas::preparar(*this->arvore);
+        return *this->arvore;
+    }
+
+    static Percurso ler(const std::string& texto) {
+        Percurso p;
+        std::string erro;
+        EXPECT_TRUE(Percurso::ler(texto, p, erro)) << erro;
+        return p;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Every route file, one test each.
+
+class Percursos : public RodadasNovas<testing::TestWithParam<std::string>> {};
+
+TEST_P(Percursos, CumpreOQueDiz) {
+    const fs::path arquivo = PASTA_PERCURSOS / (GetParam() + ".txt");
+    std::string texto;
+    ASSERT_TRUE(motor::read_text_file(arquivo.string(), texto)) << arquivo;
+    Percurso percurso;
+    std::string erro;
+    ASSERT_TRUE(Percurso::ler(texto, percurso, erro)) << arquivo.filename().string() << ": " << erro;
+
+    // The file's name says what kind of route it is, and the header claims it.
+    const std::string nome = GetParam();
+    const bool de_cristais = nome.size() > 9 && nome.ends_with("_cristais");
+    ASSERT_TRUE(nome.ends_with("_saida") || de_cristais) << nome << ": name it <id>_saida or <id>_cristais";
+    std::string id = nome.substr(0, nome.rfind('_'));
+    EXPECT_EQ(percurso.cena, "cenas/fases/fase_" + id) << nome << ": the file's name and its scene differ";
+    EXPECT_TRUE(percurso.espera_concluida) << nome << ": a route claims 'concluida'";
+
+    int cristais_da_fase = -1;
+    Reproducao::Resultado r = Reproducao::tocar(arvore_nova(), percurso, [&](long quadro) {
+        if (quadro != 1) return;
+        if (auto* fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene())) {
+            cristais_da_fase = 0;
+            for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
+                cristais_da_fase += static_cast<int>(std::count(linha.begin(), linha.end(), 'C'));
+        }
+    });
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    if (de_cristais) {
+        std::vector<int> todos;
+        for (int i = 0; i < std::min(cristais_da_fase, 5); ++i) todos.push_back(i);
+        std::vector<int> ditos = percurso.espera_cristais;
+        std::sort(ditos.begin(), ditos.end());
+        EXPECT_EQ(ditos, todos) << nome << ": a crystal route claims every crystal of the level";
+    }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Percursos);
+INSTANTIATE_TEST_SUITE_P(Arquivos, Percursos, testing::ValuesIn(arquivos_de_percurso()),
+                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// ---------------------------------------------------------------------------
+// The same input gives the same run.
+
+// Runs right, jumps every second and spends steam: enemies, drops, pieces
+// and the tree's random numbers all take part.
+const char* const CORRIDA =
+    "0q segurar mover_direita\n0q segurar correr\n"
+    "50q segurar pular\n70q soltar pular\n110q segurar pular\n130q soltar pular\n"
+    "170q segurar pular\n190q soltar pular\n230q segurar pular\n236q soltar pular\n"
+    "290q segurar pular\n310q soltar pular\n350q apertar vapor\n400q segurar pular\n"
+    "420q soltar pular\n470q soltar correr\n480q segurar agachar\n500q soltar agachar\n"
+    "520q segurar pular\n540q soltar pular\n600q segurar pular\n620q soltar pular\n";
+
+class Determinismo : public RodadasNovas<> {
+protected:
+    Reproducao::Resultado correr(const std::string& cena, long quadros) {
+        Percurso p = ler(std::string("# cena: ") + cena + "\n# quadros: " + std::to_string(quadros) + "\n" + CORRIDA);
+        return Reproducao::tocar(arvore_nova(), p);
+    }
+};
+
+TEST_F(Determinismo, AMesmaEntradaDaOMesmoEstadoNoMesmoQuadro) {
+    struct Caso {
+        const char* cena;
+        long quadros;
+    };
+    // A long level with enemies and drops, and the boss arena (the boss
+    // draws from the tree's random numbers).
+    const Caso CASOS[] = {{"cenas/fases/fase_1_1", 420}, {"cenas/fases/fase_1_5", 420}};
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.cena);
+        const motor::Random global_antes = motor::Random::global();
+        Reproducao::Resultado a = correr(c.cena, c.quadros);
+        // Another level runs in this process between the two runs.
+        Reproducao::Resultado outra = correr("cenas/fases/fase_1_2", 120);
+        EXPECT_GT(outra.x_max, 0.0);
+        Reproducao::Resultado b = correr(c.cena, c.quadros);
+        EXPECT_EQ(a.quadros, b.quadros);
+        EXPECT_EQ(a.quadro_morte, b.quadro_morte);
+        EXPECT_EQ(a.posicao.x, b.posicao.x);
+        EXPECT_EQ(a.posicao.y, b.posicao.y);
+        EXPECT_EQ(a.quadros_dano, b.quadros_dano);
+        EXPECT_EQ(a.estado.dump(), b.estado.dump());
+        // The player moved, so the comparison says something.
+        EXPECT_GT(a.x_max, 300.0);
+        // The game's shared random source was not drawn from: a run's random
+        // numbers come from its scene tree.
+        motor::Random global_agora = motor::Random::global();
+        motor::Random copia = global_antes;
+        EXPECT_EQ(copia.unit(), global_agora.unit());
+    }
+}
+
+TEST_F(Determinismo, ONumeroAleatorioDaArvoreDecideOQueEleDecide) {
+    // Two trees give the same numbers; a reseeded tree gives others.
+    motor::SceneTree a, b;
+    std::vector<double> na, nb;
+    for (int i = 0; i < 8; ++i) {
+        na.push_back(a.random().unit());
+        nb.push_back(b.random().unit());
+    }
+    EXPECT_EQ(na, nb);
+    b.random().seed(12345);
+    EXPECT_NE(a.random().unit(), b.random().unit());
+}
+
+// ---------------------------------------------------------------------------
+// A replay that goes wrong names the level and the frame.
+
+// 60 columns; a 4-column pit that a running jump crosses, or a 12-column one
+// that nothing crosses.
+std::string grade_com_buraco(int largura_buraco) {
+    std::string vazio(60, '.');
+    std::string linha13 = vazio, chao(60, '#');
+    linha13[2] = 'N';
+    linha13[50] = 'S';
+    for (int x = 15; x < 15 + largura_buraco; ++x) chao[x] = '.';
+    std::string g;
+    for (int y = 0; y < 13; ++y) g += vazio + "\n";
+    return g + linha13 + "\n" + chao + "\n" + chao + "\n";
+}
+
+// Runs from the start, jumps over the 4-column pit and walks into the exit.
+const char* const ROTA_DO_BURACO =
+    "# espera: concluida\n# espera: vidas >= 3\n"
+    "0q segurar mover_direita\n0q segurar correr\n62q segurar pular\n84q soltar pular\n";
+
+class PercursoQuebrado : public RodadasNovas<> {
+protected:
+    Reproducao::Resultado tocar_na_grade(const std::string& id, int largura_buraco, const std::string& rota) {
+        const std::string grade = grade_com_buraco(largura_buraco);
+        FaseTeste::registrar(id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
+        Percurso p = ler("# cena: " + ConstrutorFase::caminho_da_fase(id) + "\n" + rota);
+        return Reproducao::tocar(arvore_nova(), p);
+    }
+};
+
+TEST_F(PercursoQuebrado, NaGradeCertaOPercursoChegaASaida) {
+    Reproducao::Resultado r = tocar_na_grade("R-1", 4, ROTA_DO_BURACO);
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    EXPECT_TRUE(r.concluida);
+    EXPECT_EQ(r.vidas, 3);
+}
+
+TEST_F(PercursoQuebrado, NumBuracoLargoOPercursoFalhaDizendoFaseEQuadro) {
+    Reproducao::Resultado r = tocar_na_grade("R-2", 12, ROTA_DO_BURACO);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.concluida);
+    ASSERT_GT(r.quadro_morte, 62);
+    // She fell into the pit: her feet are past the fall-out line, over it.
+    EXPECT_GT(r.posicao_morte.y, 14 * 16 + 64.0);
+    EXPECT_GE(r.posicao_morte.x, 15 * 16.0);
+    EXPECT_LE(r.posicao_morte.x, 27 * 16.0);
+    EXPECT_NE(r.mensagem.find("R-2"), std::string::npos) << r.mensagem;
+    EXPECT_NE(r.mensagem.find("died at frame " + std::to_string(r.quadro_morte)), std::string::npos) << r.mensagem;
+}
+
+TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
+    struct Caso {
+        const char* nome;
+        int buraco;
+        const char* rota;
+        const char* trecho;  // part of the message
+    };
+    const Caso CASOS[] = {
+        // Stops running before the pit and never gets there.
+        {"curto", 4, "# espera: concluida\n0q segurar mover_direita\n30q soltar mover_direita\n# quadros: 200\n",
+         "not completed by the last frame, 200"},
+        // Completes, but there is no crystal in this grid.
+        {"cristal", 4, "# espera: concluida\n# espera: cristais 2\n0q segurar mover_direita\n0q segurar correr\n"
+                       "62q segurar pular\n84q soltar pular\n",
+         "crystal 2 not taken"},
+        // The marker of the recorded run says where the replay left it.
+        {"marco", 12, "# espera: concluida\n# marco: 30 1000 224\n0q segurar mover_direita\n0q segurar correr\n"
+                      "62q segurar pular\n84q soltar pular\n",
+         "left the route's path by frame 30"},
+    };
+    int n = 0;
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        Reproducao::Resultado r = tocar_na_grade("R-" + std::to_string(10 + n++), c.buraco, c.rota);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.mensagem.find(c.trecho), std::string::npos) << r.mensagem;
+    }
+}
+
+TEST(FormatoDoPercurso, CabecalhoLidoEEscritoDeVolta) {
+    const std::string texto =
+        "# cena: cenas/fases/fase_1_1\n# achado pelo piloto\n# espera: concluida\n# espera: cristais 0 3\n"
+        "# espera: vidas >= 2\n# espera: sem_dano\n# quadros: 900\n# marco: 120 300.500 224.000\n"
+        "0q segurar mover_direita\n1.5 apertar pular\n";
+    Percurso p;
+    std::string erro;
+    ASSERT_TRUE(Percurso::ler(texto, p, erro)) << erro;
+    EXPECT_EQ(p.cena, "cenas/fases/fase_1_1");
+    EXPECT_TRUE(p.espera_concluida);
+    EXPECT_EQ(p.espera_cristais, (std::vector<int>{0, 3}));
+    EXPECT_EQ(p.vidas_minimas, 2);
+    EXPECT_TRUE(p.sem_dano);
+    EXPECT_EQ(p.quadros, 900);
+    EXPECT_EQ(p.limite(), 900);
+    ASSERT_EQ(p.marcos.size(), 1u);
+    EXPECT_EQ(p.marcos[0].quadro, 120);
+    EXPECT_EQ(p.marcos[0].x, 300.5);
+    ASSERT_EQ(p.roteiro.comandos.size(), 2u);
+    EXPECT_EQ(p.roteiro.comandos[1].quadro, 90);
+    // Written and read again, it is the same route.
+    Percurso de_volta;
+    ASSERT_TRUE(Percurso::ler(p.texto(), de_volta, erro)) << erro;
+    EXPECT_EQ(de_volta.texto(), p.texto());
+    EXPECT_EQ(de_volta.notas, (std::vector<std::string>{"achado pelo piloto"}));
+    // Without "quadros" a route plays 600 frames past its last command.
+    Percurso curto;
+    ASSERT_TRUE(Percurso::ler("# cena: x\n10q segurar pular\n", curto, erro)) << erro;
+    EXPECT_EQ(curto.limite(), 610);
+}
+
+TEST(FormatoDoPercurso, RecusaOQueNaoEPercurso) {
+    struct Caso {
+        const char* texto;
+        const char* trecho;
+    };
+    const Caso CASOS[] = {
+        {"0q segurar mover_direita\n", "no '# cena:'"},
+        {"# cena: c\n0q levar 10 12\n", "input actions only"},
+        {"# cena: c\n# espera: voar\n", "unknown claim"},
+        {"# cena: c\n# espera: cristais 5\n", "not 0 to 4"},
+        {"# cena: c\n# espera: vidas 2\n", "vidas >= N"},
+        {"# cena: c\n# esperar: concluida\n", "unknown header key"},
+        {"# cena: c\n# quadros: muitos\n", "frame count"},
+        {"# cena: c\nagora segurar pular\n", "bad time"},
+        {"# cena: c\n0q pular\n", "unknown command"},
+        {"# cena: c\n0q segurar\n", "needs an action"},
+    };
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.texto);
+        Percurso p;
+        std::string erro;
+        EXPECT_FALSE(Percurso::ler(c.texto, p, erro));
+        EXPECT_NE(erro.find(c.trecho), std::string::npos) << erro;
+    }
+}
+
+}  // namespace
