@@ -20,7 +20,34 @@ constexpr int COLUNAS_LIVRES_INICIO = 5;   // columns 0-4 are air over ground
 constexpr double CHECKPOINT_MIN = 0.29;    // of the level's width
 constexpr double CHECKPOINT_MAX = 0.50;
 
+// The long-level template of worlds 3-8.
+constexpr int LINHAS_LONGO = 16;
+constexpr int COLUNAS_LONGO_MIN = 1830;
+constexpr int COLUNAS_LONGO_MAX = 2400;
+constexpr int FOSSO_LARGO_MIN = 9;
+constexpr int FOSSO_LARGO_MAX = 16;
+constexpr int LARGURA_SALIENCIA = 6;
+constexpr int PRIMEIRO_BLOCO_MIN = 33;
+constexpr int PRIMEIRO_BLOCO_MAX = 39;
+constexpr int PRIMEIRA_GOTA = 10;
+constexpr int PRIMEIRO_OUTDOOR = 13;
+constexpr int OUTDOOR_MIN = 140;
+constexpr int OUTDOOR_USUAL_MAX = 145;
+constexpr int OUTDOOR_MAX = 161;
+constexpr int ANTES_DO_INIMIGO = 8;        // a pause's last drop before its first enemy
+constexpr int DEPOIS_DO_INIMIGO = 7;       // its next drop after its last enemy
+constexpr double VAGAO_BALANCO = 32.0;     // the wagon's sway each way (px)
+constexpr int SALIENCIA_CRISTAL_MIN = 688;
+constexpr int SALIENCIA_CRISTAL_MAX = 723;
+constexpr double MEDIA_FEICOES_MIN = 46.0;
+constexpr double MEDIA_FEICOES_MAX = 58.0;
+constexpr int LIVRE_MIN = 7;
+constexpr int LIVRE_MAX = 109;
+constexpr int MEDIANA_LIVRE_MIN = 34;
+constexpr int MEDIANA_LIVRE_MAX = 45;
+
 const std::string TERRENO = "#X=-";
+const std::string INIMIGOS = "WQHT";
 const std::string FONTES = "Ffcw";
 const std::string PLATAFORMAS_LUZ = "Rr";
 
@@ -66,6 +93,8 @@ public:
     Conferencia(const VerificadorGrade::Ficha& ficha, const std::string& mapa)
         : _f(ficha), _mapa(mapa), _l(VerificadorGrade::linhas_da_grade(mapa)) {}
 
+    const std::vector<VerificadorGrade::Falha>& avisos() const { return _avisos; }
+
     std::vector<VerificadorGrade::Falha> executar() {
         _texto();
         if (!_tamanho()) return _falhas;   // the other rules read cells by the sheet's size
@@ -84,6 +113,9 @@ public:
             case VerificadorGrade::Modelo::ARENA:
                 _arena();
                 break;
+            case VerificadorGrade::Modelo::MOLDE_LONGO:
+                _molde_longo();
+                break;
         }
         for (auto extra : _f.extras) {
             switch (extra) {
@@ -101,6 +133,11 @@ private:
     const std::string& _mapa;
     std::vector<std::string> _l;
     std::vector<VerificadorGrade::Falha> _falhas;
+    std::vector<VerificadorGrade::Falha> _avisos;
+
+    void _aviso(const std::string& regra, int x, int y, const std::string& detalhe) {
+        _avisos.push_back({_f.fase, regra, x, y, detalhe});
+    }
 
     void _falha(const std::string& regra, int x, int y, const std::string& detalhe) {
         _falhas.push_back({_f.fase, regra, x, y, detalhe});
@@ -527,6 +564,423 @@ private:
         }
     }
 
+    // --- the long-level template of worlds 3-8 ---------------------------------
+    struct Feicao {   // a terrain feature: a pit or a ground obstacle
+        int a;
+        int b;
+        bool fosso;
+    };
+
+    static bool _inimigo(char g) { return contem(INIMIGOS, g); }
+
+    int _espacamento(int x) const {
+        int s = 6;
+        for (auto [de, passo] : _f.longo.espacamentos)
+            if (x >= de) s = passo;
+        return s;
+    }
+
+    // Connected cells of X (side by side), each as its cells.
+    std::vector<std::vector<std::pair<int, int>>> _componentes_x() const {
+        std::vector<std::vector<bool>> visto(_h(), std::vector<bool>(_w(), false));
+        std::vector<std::vector<std::pair<int, int>>> r;
+        for (int x = 0; x < _w(); ++x)
+            for (int y = 0; y < _h(); ++y) {
+                if (_l[y][x] != 'X' || visto[y][x]) continue;
+                std::vector<std::pair<int, int>> comp, pilha{{x, y}};
+                visto[y][x] = true;
+                while (!pilha.empty()) {
+                    auto [cx, cy] = pilha.back();
+                    pilha.pop_back();
+                    comp.push_back({cx, cy});
+                    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+                    for (int i = 0; i < 4; ++i) {
+                        int nx = cx + dx[i], ny = cy + dy[i];
+                        if (_em(nx, ny) == 'X' && !visto[ny][nx]) {
+                            visto[ny][nx] = true;
+                            pilha.push_back({nx, ny});
+                        }
+                    }
+                }
+                r.push_back(comp);
+            }
+        return r;
+    }
+
+    // Ground obstacles (X standing on the walking row) by columns, and the
+    // free-standing ledges, each checked against the template's vocabulary.
+    void _obstaculos(std::vector<Feicao>& feicoes, std::vector<std::pair<int, int>>& saliencias) {
+        const int chao = _chao();
+        for (const auto& comp : _componentes_x()) {
+            int a = _w(), b = -1, topo = _h(), fundo = -1;
+            for (auto [x, y] : comp) {
+                a = std::min(a, x);
+                b = std::max(b, x);
+                topo = std::min(topo, y);
+                fundo = std::max(fundo, y);
+            }
+            const auto [px, py] = comp.front();
+            if (fundo == chao) {
+                // every column full from its top down to the walking row
+                std::vector<int> alturas;
+                bool cheio = true;
+                for (int x = a; x <= b; ++x) {
+                    int t = chao;
+                    while (_em(x, t - 1) == 'X') --t;
+                    for (int y = 0; y < t; ++y)
+                        if (_l[y][x] == 'X') cheio = false;
+                    alturas.push_back(chao - t + 1);
+                }
+                const std::vector<int> alto(4, 3), baixo(4, 2);
+                std::vector<int> escada = baixo;
+                escada.insert(escada.end(), alto.begin(), alto.end());
+                bool conhecida = cheio && (alturas == alto || alturas == baixo || alturas == escada);
+                for (const auto& f : _f.longo.formas)
+                    if (cheio && f.coluna == a && f.alturas == alturas) conhecida = true;
+                if (!conhecida) {
+                    std::string perfil;
+                    for (int h : alturas) perfil += std::to_string(h);
+                    _falha("obstaculo", a, topo,
+                           "colunas " + std::to_string(a) + "-" + std::to_string(b) + " de alturas " + perfil +
+                               ": nem bloco alto (3333), nem baixo (22), nem escada (22223333), nem forma da fase");
+                }
+                feicoes.push_back({a, b, false});
+            } else {
+                const int largura = b - a + 1;
+                const bool retangulo = static_cast<int>(comp.size()) == largura * (fundo - topo + 1);
+                const bool ok = retangulo && largura == LARGURA_SALIENCIA &&
+                                ((topo == 6 && fundo == 7) || (topo == 4 && fundo == 6));
+                if (!ok)
+                    _falha("saliencia", px, py,
+                           "bloco solto nas colunas " + std::to_string(a) + "-" + std::to_string(b) +
+                               ": uma saliencia tem 6 colunas nas linhas 6-7 ou 4-6");
+                saliencias.push_back({a, b});
+            }
+        }
+    }
+
+    // Half the width of a platform that crosses a wide pit (px), 0 for no platform.
+    static double _meia_plataforma(char g) {
+        switch (g) {
+            case 'B': case 'l': case 't': return 16.0;
+            case 'n': return 32.0;
+            case 'y': return 48.0;
+            case 'h': return 80.0;
+            default: return 0.0;
+        }
+    }
+
+    void _travessias(const std::vector<std::pair<int, int>>& fossos) {
+        const int chao = _chao();
+        const double T = VerificadorGrade::TILE;
+        for (auto [a, c] : fossos) {
+            const int largura = c - a + 1;
+            // above the pit: drops, crystals and the platforms that cross it
+            for (int x = a; x <= c; ++x)
+                for (int y = 0; y < _h(); ++y) {
+                    char g = _l[y][x];
+                    if (g == '.' || g == 'o' || g == 'C') continue;
+                    if (y == chao && _meia_plataforma(g) > 0 && largura > LARGURA_FOSSO) continue;
+                    _falha("fosso-vazio", x, y, aspas(g) + " sobre o fosso " + std::to_string(a) + "-" + std::to_string(c));
+                }
+            if (largura == LARGURA_FOSSO) continue;
+            if (largura < FOSSO_LARGO_MIN || largura > FOSSO_LARGO_MAX) {
+                _falha("largura-fosso", a, _h() - 1,
+                       "fosso " + std::to_string(a) + "-" + std::to_string(c) + " de " + std::to_string(largura) +
+                           " colunas: um fosso tem 4 colunas, ou 9 a 16 com plataformas");
+            }
+            std::vector<int> plataformas;
+            for (int x = a; x <= c; ++x)
+                if (_meia_plataforma(_l[chao][x]) > 0) plataformas.push_back(x);
+            if (plataformas.empty()) {
+                _falha("travessia", a, chao, "fosso largo " + std::to_string(a) + "-" + std::to_string(c) + " sem plataforma");
+                continue;
+            }
+            const int m = _f.longo.margem_plataformas;
+            const bool flutuantes = std::all_of(plataformas.begin(), plataformas.end(),
+                                                [&](int x) { return contem("Blt", _l[chao][x]); });
+            if (flutuantes && (plataformas.front() != a + m || plataformas.back() != c - m))
+                _falha("travessia", a, chao,
+                       "no fosso " + std::to_string(a) + "-" + std::to_string(c) + " a primeira plataforma fica na coluna " +
+                           std::to_string(a + m) + " e a ultima na " + std::to_string(c - m));
+            // hops: pit edge, platforms, pit edge; a swaying wagon gives the shortest hop of its swing
+            double borda = a * T;
+            int de = a - 1;
+            for (size_t i = 0; i <= plataformas.size(); ++i) {
+                double inicio, folga = 0.0;
+                int ate;
+                if (i < plataformas.size()) {
+                    const char g = _l[chao][plataformas[i]];
+                    inicio = plataformas[i] * T + 8.0 - _meia_plataforma(g);
+                    if (g == 'y') folga = VAGAO_BALANCO;
+                    ate = plataformas[i];
+                } else {
+                    inicio = (c + 1) * T;
+                    if (_l[chao][plataformas.back()] == 'y') folga = VAGAO_BALANCO;
+                    ate = c + 1;
+                }
+                const double salto = inicio - borda - folga;
+                if (salto > VerificadorGrade::SALTO_MAX)
+                    _falha("travessia", ate, chao,
+                           "salto de " + formatar(salto) + " px de " + std::to_string(de) + " a " + std::to_string(ate) +
+                               " no fosso " + std::to_string(a) + "-" + std::to_string(c) + ", mais que " +
+                               formatar(VerificadorGrade::SALTO_MAX));
+                if (i < plataformas.size()) {
+                    borda = plataformas[i] * T + 8.0 + _meia_plataforma(_l[chao][plataformas[i]]);
+                    de = plataformas[i];
+                }
+            }
+            const bool com_gotas = std::find(_f.longo.fossos_com_gotas.begin(), _f.longo.fossos_com_gotas.end(),
+                                             std::pair<int, int>{a, c}) != _f.longo.fossos_com_gotas.end();
+            if (!com_gotas)
+                for (int x = a; x <= c; ++x)
+                    if (_l[chao][x] == 'o')
+                        _falha("gotas-fosso-largo", x, chao, "a linha de gotas pausa sobre o fosso largo");
+        }
+    }
+
+    // Columns of the event stretches' pieces: every piece but drops and
+    // billboards, the ledges and the wide pits.
+    std::vector<std::pair<int, char>> _eventos(const std::vector<std::pair<int, int>>& fossos,
+                                               const std::vector<std::pair<int, int>>& saliencias) const {
+        std::vector<std::pair<int, char>> r;
+        for (int x = 0; x < _w(); ++x)
+            for (int y = 0; y <= _chao(); ++y) {
+                char g = _l[y][x];
+                if (g != '.' && g != 'X' && g != 'o' && g != 'u') r.push_back({x, g});
+            }
+        for (auto [a, c] : fossos)
+            if (c - a + 1 > LARGURA_FOSSO)
+                for (int x = a; x <= c; ++x) r.push_back({x, '_'});
+        for (auto [a, c] : saliencias)
+            for (int x = a; x <= c; ++x) r.push_back({x, '^'});
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    void _linha_de_gotas(const std::vector<std::pair<int, char>>& eventos) {
+        const int chao = _chao();
+        std::vector<int> gotas;
+        for (int x = 0; x < _w(); ++x)
+            if (_l[chao][x] == 'o') gotas.push_back(x);
+        if (gotas.empty()) return;
+        if (gotas.front() != PRIMEIRA_GOTA) _falha("linha-de-gotas", gotas.front(), chao, "a primeira gota fica na coluna 10");
+        const int saida = _w() - LARGURA_SAIDA;
+        const int antes = saida - gotas.back();
+        if (antes < _f.longo.ultima_gota_min || antes > _f.longo.ultima_gota_max)
+            _falha("linha-de-gotas", gotas.back(), chao,
+                   "a ultima gota fica " + std::to_string(antes) + " colunas antes da saida, esperadas " +
+                       std::to_string(_f.longo.ultima_gota_min) + " a " + std::to_string(_f.longo.ultima_gota_max));
+        auto eventos_entre = [&](int d1, int d2) {
+            std::vector<std::pair<int, char>> r;
+            for (auto e : eventos)
+                if (e.first > d1 && e.first < d2) r.push_back(e);
+            return r;
+        };
+        for (size_t i = 0; i + 1 < gotas.size(); ++i) {
+            const int d1 = gotas[i], d2 = gotas[i + 1];
+            auto ev = eventos_entre(d1, d2);
+            // the same run: a gap of whole spacings whose skipped rhythm points are all block cells
+            bool mesma_linha = false;
+            for (int s : {_espacamento(d1), _espacamento(d2)}) {
+                if ((d2 - d1) % s != 0) continue;
+                bool so_blocos = true;
+                for (int x = d1 + s; x < d2; x += s)
+                    if (_l[chao][x] != 'X') so_blocos = false;
+                if (so_blocos) mesma_linha = true;
+            }
+            if (mesma_linha) {
+                if (!ev.empty())
+                    _falha("linha-de-gotas", ev.front().first, chao,
+                           "a linha de gotas pausa para " + aspas(ev.front().second) + ": a gota " +
+                               std::to_string(d1) + " e a " + std::to_string(d2) + " ficam no ritmo em volta dele");
+                continue;
+            }
+            if (ev.empty()) {
+                _falha("linha-de-gotas", d1, chao,
+                       "da gota " + std::to_string(d1) + " a " + std::to_string(d2) + ": fora do ritmo de " +
+                           std::to_string(_espacamento(d1)) + " e sem nada que pause a linha");
+                continue;
+            }
+            // a pause that begins with an enemy: its last drop 8 columns before it; ends with one: 7 after
+            const bool livre = std::find(_f.longo.pausas_livres.begin(), _f.longo.pausas_livres.end(), d1) !=
+                               _f.longo.pausas_livres.end();
+            if (livre) continue;
+            if (_inimigo(ev.front().second) && ev.front().first - d1 != ANTES_DO_INIMIGO)
+                _falha("pausa", d1, chao,
+                       "a pausa comeca com " + aspas(ev.front().second) + " na coluna " + std::to_string(ev.front().first) +
+                           ": a ultima gota fica 8 colunas antes");
+            if (_inimigo(ev.back().second) && d2 - ev.back().first != DEPOIS_DO_INIMIGO)
+                _falha("pausa", d2, chao,
+                       "a pausa acaba com " + aspas(ev.back().second) + " na coluna " + std::to_string(ev.back().first) +
+                           ": a gota seguinte fica 7 colunas depois");
+        }
+    }
+
+    void _outdoors() {
+        const int chao = _chao();
+        auto us = _todas('u');
+        if (!_f.longo.campanha) {
+            for (auto [x, y] : us) _falha("outdoor", x, y, "este nivel nao tem outdoors");
+            return;
+        }
+        if (us.empty() || us.front() != std::pair<int, int>{PRIMEIRO_OUTDOOR, chao})
+            _falha("outdoor", PRIMEIRO_OUTDOOR, chao, "o primeiro outdoor fica em (13, 13)");
+        std::vector<int> gotas;
+        for (int x = 0; x < _w(); ++x)
+            if (_l[chao][x] == 'o') gotas.push_back(x);
+        for (size_t i = 0; i < us.size(); ++i) {
+            auto [x, y] = us[i];
+            if (i > 0) {
+                const int d = x - us[i - 1].first;
+                if (d < OUTDOOR_MIN || d > OUTDOOR_MAX)
+                    _falha("outdoor-ritmo", x, y,
+                           std::to_string(d) + " colunas depois do anterior, esperadas 140 a 161");
+                else if (d > OUTDOOR_USUAL_MAX)
+                    _aviso("outdoor-ritmo", x, y, std::to_string(d) + " colunas depois do anterior (quase sempre 140 a 145)");
+            }
+            // between two drops of one run: 3 after one, 3 to 5 before the next (4 and 4 at spacing 8)
+            auto depois = std::upper_bound(gotas.begin(), gotas.end(), x);
+            if (depois == gotas.begin() || depois == gotas.end()) continue;
+            const int d1 = *(depois - 1), d2 = *depois;
+            const int s = _espacamento(d1);
+            if (d2 - d1 != s && d2 - d1 != _espacamento(d2)) continue;   // in a pause or beside a block
+            const int antes = x - d1, falta = d2 - x;
+            const bool ok = (antes == 3 && falta >= 3 && falta <= 5) || (antes == 4 && falta == 4);
+            if (!ok)
+                _falha("outdoor-ritmo", x, y,
+                       "entre as gotas " + std::to_string(d1) + " e " + std::to_string(d2) + " o outdoor fica 3 colunas "
+                       "depois de uma e 3 a 5 antes da outra (4 e 4 no ritmo de 8)");
+        }
+    }
+
+    void _cristais_do_molde(const std::vector<std::pair<int, int>>& fossos) {
+        const int chao = _chao();
+        auto inicio_do_bloco = [&](int x, int y) {
+            while (_em(x - 1, y) == 'X') --x;
+            return x;
+        };
+        for (auto [x, y] : _todas('C')) {
+            const auto& proprios = _f.longo.cristais_proprios;
+            if (std::find(proprios.begin(), proprios.end(), std::pair<int, int>{x, y}) != proprios.end()) continue;
+            bool ok = false;
+            // on a high block's third column (row 10), on a low block's (row 11)
+            if ((y == 10 || y == 11) && _em(x, y + 1) == 'X' && _em(x, y) == 'C' && _em(x, chao) == 'X' &&
+                inicio_do_bloco(x, y + 1) == x - 2)
+                ok = true;
+            // over open ground on row 10 or 11, or over a wide pit on row 10
+            bool livre = y == 10 || y == 11;
+            for (int yy = y + 1; yy <= chao && livre; ++yy)
+                if (_l[yy][x] != '.') livre = false;
+            if (livre && _em(x, chao + 1) == '#') ok = true;
+            if (livre && y == 10)
+                for (auto [a, c] : fossos)
+                    if (x >= a && x <= c && c - a + 1 > LARGURA_FOSSO) ok = true;
+            // the crystal ledge: on its third column, a trampoline on the ground under it
+            if (y == 5 && _em(x, 6) == 'X' && _em(x, 7) == 'X' && _em(x, 8) != 'X' && inicio_do_bloco(x, 6) == x - 2) {
+                if (_em(x, chao) == 'J')
+                    ok = true;
+                else
+                    _falha("saliencia-cristal", x, chao, "o trampolim da saliencia do cristal fica no chao sob ele");
+                const int x0 = x - 2;
+                if (x0 < SALIENCIA_CRISTAL_MIN || x0 > SALIENCIA_CRISTAL_MAX)
+                    _aviso("saliencia-cristal", x0, 6, "a saliencia do cristal comeca entre as colunas 688 e 723");
+            }
+            if (!ok)
+                _falha("cristal-lugar", x, y,
+                       "o cristal nao fica sobre a 3a coluna de um bloco, no ar sobre o chao (linhas 10-11), sobre um "
+                       "fosso largo nem numa saliencia com trampolim");
+        }
+    }
+
+    void _molde_longo() {
+        const int chao = _chao(), w = _w();
+        if (_h() != LINHAS_LONGO || w < COLUNAS_LONGO_MIN || w > COLUNAS_LONGO_MAX)
+            _falha("molde-tamanho", -1, -1, "um nivel longo tem 16 linhas e 1830 a 2400 colunas");
+        for (int y = 0; y < _f.primeira_linha; ++y)
+            for (int x = 0; x < w; ++x)
+                if (_l[y][x] != '.') {
+                    _falha("linhas-vazias", x, y, "nada fica acima da linha " + std::to_string(_f.primeira_linha));
+                    break;
+                }
+        // the ground band: rows 14 and 15 alike, ground or pit; no other ground and no '=' or '-'
+        for (int x = 0; x < w; ++x) {
+            const char c1 = _l[chao + 1][x], c2 = _l[chao + 2][x];
+            if (!((c1 == '#' && c2 == '#') || (c1 == '.' && c2 == '.')))
+                _falha("faixa-de-chao", x, chao + 1, "as linhas 14 e 15 sao '#' as duas ou fosso as duas");
+            for (int y = 0; y <= chao; ++y) {
+                const char g = _l[y][x];
+                if (g == '#' || g == '=' || g == '-')
+                    _falha("faixa-de-chao", x, y, aspas(g) + " fora da faixa de chao");
+            }
+        }
+        _inicio_e_saida();
+        auto fossos = _fossos();
+        std::vector<Feicao> feicoes;
+        std::vector<std::pair<int, int>> saliencias;
+        _obstaculos(feicoes, saliencias);
+        for (auto [a, c] : fossos) feicoes.push_back({a, c, true});
+        std::sort(feicoes.begin(), feicoes.end(), [](const Feicao& p, const Feicao& q) { return p.a < q.a; });
+        if (!feicoes.empty()) {
+            const auto& primeira = feicoes.front();
+            if (primeira.fosso)
+                _falha("primeiro-obstaculo", primeira.a, chao + 1, "nenhum fosso antes do primeiro obstaculo");
+            else if (_f.longo.campanha && (primeira.a < PRIMEIRO_BLOCO_MIN || primeira.a > PRIMEIRO_BLOCO_MAX ||
+                                           _em(primeira.a, 11) != 'X'))
+                _falha("primeiro-obstaculo", primeira.a, chao, "o nivel comeca com um bloco alto nas colunas 33 a 39");
+            const auto& ultima = *std::max_element(feicoes.begin(), feicoes.end(),
+                                                   [](const Feicao& p, const Feicao& q) { return p.b < q.b; });
+            const int antes = w - LARGURA_SAIDA - ultima.b;
+            if (antes < _f.longo.fim_relevo_min || antes > _f.longo.fim_relevo_max)
+                _falha("fim-do-relevo", ultima.b, chao,
+                       "o ultimo obstaculo acaba " + std::to_string(antes) + " colunas antes da saida, esperadas " +
+                           std::to_string(_f.longo.fim_relevo_min) + " a " + std::to_string(_f.longo.fim_relevo_max));
+        }
+        _travessias(fossos);
+        _linha_de_gotas(_eventos(fossos, saliencias));
+        _outdoors();
+        _pecas_no_chao();
+        _gotas();
+        _cristais_do_molde(fossos);
+        // checkpoint: as many as the level has, each right above the surface it marks
+        auto ks = _todas('K');
+        if (static_cast<int>(ks.size()) != _f.longo.checkpoints)
+            _falha("checkpoint", ks.empty() ? -1 : ks.front().first, ks.empty() ? -1 : ks.front().second,
+                   std::to_string(ks.size()) + " checkpoints, esperados " + std::to_string(_f.longo.checkpoints));
+        for (auto [x, y] : ks)
+            if (_em(x, y + 1) != 'X' && _em(x, y + 1) != '#')
+                _falha("checkpoint", x, y, "o checkpoint fica na celula logo acima da superficie que marca");
+        // the one plain fountain
+        auto fs = _todas('f');
+        if (_f.longo.coluna_fonte >= 0 && (fs.size() != 1 || fs[0].first != _f.longo.coluna_fonte))
+            _falha("fonte", _f.longo.coluna_fonte, -1,
+                   "uma so fonte 'f', na coluna " + std::to_string(_f.longo.coluna_fonte));
+        for (auto [x, y] : _todas('J'))
+            if (_em(x, y + 1) != 'X' && _em(x, y + 1) != '#')
+                _falha("trampolim", x, y, "o trampolim fica sobre o chao ou sobre um bloco");
+        _figuras_do_relevo(feicoes);
+    }
+
+    // The soft figures: how often features come and the free ground between them.
+    void _figuras_do_relevo(const std::vector<Feicao>& feicoes) {
+        if (!_f.longo.campanha || feicoes.size() < 2) return;
+        const double media = static_cast<double>(feicoes.back().a - feicoes.front().a) / (feicoes.size() - 1);
+        if (media < MEDIA_FEICOES_MIN || media > MEDIA_FEICOES_MAX)
+            _aviso("ritmo-relevo", -1, -1, "um obstaculo ou fosso a cada " + formatar(media) + " colunas (46 a 58)");
+        std::vector<int> livres;
+        for (size_t i = 1; i < feicoes.size(); ++i) {
+            const int livre = feicoes[i].a - feicoes[i - 1].b - 1;
+            livres.push_back(livre);
+            if (livre < LIVRE_MIN || livre > LIVRE_MAX)
+                _aviso("ritmo-relevo", feicoes[i].a, _chao(),
+                       std::to_string(livre) + " colunas livres antes deste obstaculo (7 a 109)");
+        }
+        std::sort(livres.begin(), livres.end());
+        const int mediana = livres[livres.size() / 2];
+        if (mediana < MEDIANA_LIVRE_MIN || mediana > MEDIANA_LIVRE_MAX)
+            _aviso("ritmo-relevo", -1, -1, "mediana de " + std::to_string(mediana) + " colunas livres (34 a 45)");
+    }
+
     // --- boss arena ----------------------------------------------------------
     void _arena() {
         const int w = _w(), h = _h();
@@ -661,6 +1115,14 @@ std::vector<std::string> VerificadorGrade::linhas_da_grade(const std::string& ma
 
 std::vector<VerificadorGrade::Falha> VerificadorGrade::verificar(const Ficha& ficha, const std::string& mapa) {
     return Conferencia(ficha, mapa).executar();
+}
+
+std::vector<VerificadorGrade::Falha> VerificadorGrade::verificar(const Ficha& ficha, const std::string& mapa,
+                                                                 std::vector<Falha>& avisos) {
+    Conferencia c(ficha, mapa);
+    auto falhas = c.executar();
+    avisos = c.avisos();
+    return falhas;
 }
 
 std::string VerificadorGrade::relatorio(const std::vector<Falha>& falhas) {

@@ -1,12 +1,15 @@
 #pragma once
 // VerificadorGrade: checks a level grid against what its level's design says
 // of it: size, key cells, glyph counts, the rules of its template (long level,
-// tall level, boss arena) and every pair of pieces that must find each other
-// by proximity (lever and gates, valves and their fountain, ...).
+// tall level, boss arena, the long-level template of worlds 3-8) and every
+// pair of pieces that must find each other by proximity (lever and gates,
+// valves and their fountain, ...).
 //
 // Pure string work: it reads the grid as the level builder does (the text
 // trimmed, then split at line feeds) and builds nothing. Each failure names the
-// level, the rule and the cell.
+// level, the rule and the cell. The template's statistical figures (how often
+// terrain features come, the free ground between them, the usual billboard
+// distance) are warnings: they are reported apart and fail nothing.
 #include <map>
 #include <string>
 #include <utility>
@@ -24,7 +27,13 @@ public:
     static constexpr int TILE = 16;
     static constexpr int MAX_CRISTAIS = 5;
 
-    enum class Modelo { NIVEL_LONGO, NIVEL_ALTO, ARENA };
+    // The reach a hop across a wide pit may ask for (px): a walking jump
+    // carries about 72 px, the template keeps every hop at 56 px or less.
+    static constexpr double SALTO_MAX = 56.0;
+
+    // NIVEL_LONGO: the long levels of worlds 1 and 2; MOLDE_LONGO: the
+    // long-level template of the first levels of worlds 3 to 8 and the star level.
+    enum class Modelo { NIVEL_LONGO, NIVEL_ALTO, ARENA, MOLDE_LONGO };
     // Extra rules of one level's design.
     enum class Extra {
         PAREDE_DE_FERRO,   // every iron wall: an iron fountain before it, flat ground between
@@ -53,6 +62,29 @@ public:
         int a;
         int b;
         int gotas;
+    };
+
+    // A ground shape of a single level, beyond the template's high block, low
+    // block and stair: its first column and the rows of X above the walking
+    // row's floor, column by column ({3, 3, 3, 3, 3, 3}: a 6-column high block).
+    struct Forma {
+        int coluna;
+        std::vector<int> alturas;
+    };
+
+    // What the long-level template leaves to each level.
+    struct Longo {
+        bool campanha = true;                 // billboards, the first at (13, 13); a high block at 33-39 first
+        int coluna_fonte = 72;                // the one plain fountain's column (-1: none)
+        int checkpoints = 1;                  // 1 or 0
+        std::vector<std::pair<int, int>> espacamentos = {{0, 6}};   // (from column, drop spacing)
+        int ultima_gota_min = 14, ultima_gota_max = 15;             // columns before the exit
+        int fim_relevo_min = 22, fim_relevo_max = 36;               // last feature's end, columns before the exit
+        int margem_plataformas = 4;           // first platform at a + 4, last at c - 4 in a wide pit
+        std::vector<Forma> formas;            // ground shapes of this level only
+        std::vector<int> pausas_livres;       // last drops of the pauses the 8 / 7 columns rule leaves out
+        std::vector<std::pair<int, int>> fossos_com_gotas;   // wide pits the drop line runs over
+        std::vector<std::pair<int, int>> cristais_proprios;  // crystals in spots of this level only
     };
 
     // Everything a grid must show. Fields left at their defaults check nothing.
@@ -85,6 +117,7 @@ public:
         int fossos_pequenos_com_gota = -1;    // 4-column pits with a drop floating over them
         std::vector<Trecho> trechos;          // drops per stretch of columns
         std::vector<Extra> extras;
+        Longo longo;                          // the MOLDE_LONGO rules' settings
     };
 
     struct Falha {
@@ -98,6 +131,8 @@ public:
 
     // All failures of the grid text `mapa` against `ficha`; empty when it passes.
     static std::vector<Falha> verificar(const Ficha& ficha, const std::string& mapa);
+    // The same, and the warnings of the soft figures into `avisos`.
+    static std::vector<Falha> verificar(const Ficha& ficha, const std::string& mapa, std::vector<Falha>& avisos);
     // The failures one per line, for a test's message.
     static std::string relatorio(const std::vector<Falha>& falhas);
 

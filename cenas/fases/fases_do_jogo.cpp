@@ -10,6 +10,9 @@
 #include "scripts/fase_1_5.hpp"
 #include "scripts/fase_2_1.hpp"
 #include "scripts/fase_2_2.hpp"
+#include "scripts/fase_3_1.hpp"
+#include "scripts/fase_4_1.hpp"
+#include "scripts/fase_7_1.hpp"
 
 namespace cenas {
 namespace {
@@ -27,6 +30,9 @@ void registrar_fases() {
     registrar_fase("1-5", configuracao<Fase15>());
     registrar_fase("2-1", configuracao<Fase21>());
     registrar_fase("2-2", configuracao<Fase22>());
+    registrar_fase("3-1", configuracao<Fase31>());
+    registrar_fase("4-1", configuracao<Fase41>());
+    registrar_fase("7-1", configuracao<Fase71>());
 }
 
 }  // namespace cenas

@@ -246,7 +246,128 @@ Ficha arena(const std::string& fase, char chefe) {
     return f;
 }
 
+// --- the long-level template of worlds 3-8 ------------------------------------
+const std::string NO_CHAO_MOLDE = "NWQHTu";
+
+Ficha molde_longo(const std::string& fase, int colunas) {
+    Ficha f;
+    f.fase = fase;
+    f.modelo = Modelo::MOLDE_LONGO;
+    f.linhas = 16;
+    f.colunas = colunas;
+    f.no_chao = NO_CHAO_MOLDE;
+    f.celulas.push_back({'N', 5, 13});
+    f.celulas.push_back({'S', colunas - 8, 12});
+    return f;
+}
+
+// Drops per stretch from a list of runs (first, last, drops): the runs hold
+// their drops and the stretches between them none.
+std::vector<VerificadorGrade::Trecho> trechos_de_gotas(int colunas, std::initializer_list<std::tuple<int, int, int>> linhas) {
+    std::vector<VerificadorGrade::Trecho> r;
+    int x = 0;
+    for (auto [a, b, n] : linhas) {
+        if (a > x) r.push_back({x, a - 1, 0});
+        r.push_back({a, b, n});
+        x = b + 1;
+    }
+    if (x < colunas) r.push_back({x, colunas - 1, 0});
+    return r;
+}
+
+Ficha mapa_3_1() {
+    Ficha f = molde_longo("3-1", 1830);
+    f.glifos = {{'#', 3512}, {'X', 416}, {'.', 25074}, {'o', 231}, {'u', 13}, {'Q', 6}, {'T', 6}, {'W', 5},
+                {'B', 5},    {'C', 5},   {'J', 2},     {'f', 1},   {'A', 1},  {'K', 1}, {'N', 1}, {'S', 1}};
+    f.primeira_linha = 3;
+    f.celulas.insert(f.celulas.end(), {{'f', 72, 11}, {'K', 629, 11}, {'A', 645, 12}, {'J', 725, 13}, {'J', 1191, 10}});
+    pecas(f, 'u', {13, 166, 306, 450, 591, 731, 872, 1016, 1157, 1299, 1439, 1583, 1727}, 13);
+    pecas(f, 'Q', {81, 252, 638, 736, 1271, 1405}, 13);
+    pecas(f, 'T', {144, 575, 653, 1147, 1364, 1423}, 13);
+    pecas(f, 'W', {171, 620, 716, 1208, 1382}, 13);
+    pecas(f, 'B', {155, 263, 267, 270, 1393}, 13);
+    f.cristais = {{1197, 3}, {725, 5}, {1373, 10}, {163, 11}, {1414, 11}};
+    blocos(f, 4, 3, {38, 194, 350, 529, 691, 916, 1099, 1246, 1338, 1371, 1627, 1786});
+    blocos(f, 4, 2, {70, 627, 1412});
+    blocos(f, 6, 3, {1189});
+    f.blocos.push_back({723, 6, 2, false, false, 7});    // the crystal ledge
+    f.blocos.push_back({1195, 6, 3, false, false, 6});   // the ledge of the trampoline block
+    f.degraus = {98, 221, 398, 602, 778, 964, 1169, 1281, 1483, 1675};
+    f.fossos = {{119, 122},   {151, 159},   {259, 274},   {286, 289},   {488, 491},   {670, 673},  {823, 826},
+                {1056, 1059}, {1225, 1228}, {1317, 1320}, {1389, 1397}, {1531, 1534}, {1755, 1758}};
+    f.numero_fossos = 13;
+    f.larguras_fossos = {{4, 10}, {9, 2}, {16, 1}};
+    f.trechos = trechos_de_gotas(1830, {{10, 58, 8}, {88, 136, 8}, {178, 244, 10}, {279, 567, 45}, {582, 612, 5},
+                                        {660, 708, 9}, {743, 1139, 62}, {1154, 1178, 4}, {1215, 1263, 9},
+                                        {1278, 1356, 12}, {1430, 1808, 59}});
+    f.longo.formas = {{1189, {3, 3, 3, 3, 3, 3}}};
+    f.longo.cristais_proprios = {{1197, 3}};   // on the high ledge, thrown there by the trampoline block
+    return f;
+}
+
+Ficha mapa_4_1() {
+    Ficha f = molde_longo("4-1", 2259);
+    f.glifos = {{'#', 4422}, {'X', 424}, {'.', 30948}, {'o', 298}, {'u', 16}, {'T', 7}, {'Q', 7}, {'W', 7},
+                {'D', 5},    {'C', 5},   {'I', 1},     {'f', 1},   {'K', 1},  {'N', 1}, {'S', 1}};
+    f.primeira_linha = 10;
+    f.no_chao = NO_CHAO_MOLDE + "ID";
+    f.celulas.insert(f.celulas.end(), {{'f', 62, 11}, {'K', 206, 11}, {'I', 78, 13}});
+    pecas(f, 'u', {13, 156, 297, 441, 582, 727, 871, 1015, 1156, 1300, 1444, 1588, 1729, 1873, 2017, 2161}, 13);
+    pecas(f, 'D', {93, 606, 610, 694, 1261}, 13);
+    pecas(f, 'Q', {71, 116, 554, 669, 717, 1185, 1284}, 13);
+    pecas(f, 'W', {101, 215, 618, 702, 1167, 1269, 2244}, 13);
+    pecas(f, 'T', {86, 197, 599, 687, 1098, 1254, 1665}, 13);
+    f.cristais = {{678, 10}, {1176, 10}, {709, 11}, {1276, 11}, {108, 13}};
+    blocos(f, 4, 3, {33, 239, 389, 564, 676, 819, 1039, 1174, 1204, 1392, 1610, 1704, 1917, 2109});
+    blocos(f, 4, 2, {60, 204});
+    f.degraus = {132, 266, 475, 640, 915, 1066, 1227, 1488, 1635, 1773, 1965, 2185};
+    f.fossos = {{173, 176},   {341, 344},   {512, 515},   {771, 774},   {963, 966},   {1123, 1126},
+                {1344, 1347}, {1536, 1539}, {1683, 1686}, {1821, 1824}, {2061, 2064}, {2212, 2215}};
+    f.numero_fossos = 12;
+    f.larguras_fossos = {{4, 12}};
+    f.fossos_pequenos_com_gota = 10;
+    f.trechos = trechos_de_gotas(2259, {{10, 46, 6}, {123, 189, 11}, {222, 546, 51}, {561, 591, 5}, {625, 661, 6},
+                                        {724, 1090, 56}, {1105, 1159, 10}, {1192, 1246, 7}, {1291, 1657, 58},
+                                        {1672, 2236, 88}});
+    f.longo.coluna_fonte = 62;
+    f.longo.cristais_proprios = {{108, 13}};   // on the ground, among the first stretch's walkers
+    return f;
+}
+
+Ficha mapa_7_1() {
+    Ficha f = molde_longo("7-1", 2200);
+    f.glifos = {{'#', 4292}, {'X', 396}, {'.', 30187}, {'o', 280}, {'u', 16}, {'T', 9}, {'Q', 5}, {'W', 4},
+                {'H', 3},    {'C', 3},   {'f', 1},     {'y', 1},   {'K', 1},  {'N', 1}, {'S', 1}};
+    f.primeira_linha = 10;
+    f.celulas.insert(f.celulas.end(), {{'f', 72, 11}, {'K', 590, 13}, {'y', 1289, 13}});
+    pecas(f, 'u', {13, 153, 297, 441, 581, 723, 867, 1011, 1154, 1297, 1441, 1585, 1725, 1868, 2012, 2156}, 13);
+    pecas(f, 'H', {102, 605, 1136}, 13);
+    pecas(f, 'Q', {80, 125, 613, 1144, 1626}, 13);
+    pecas(f, 'W', {110, 598, 1064, 1177}, 13);
+    pecas(f, 'T', {87, 95, 536, 578, 620, 641, 1151, 1159, 2185}, 13);
+    f.cristais = {{632, 10}, {1168, 10}, {117, 11}};
+    blocos(f, 4, 3, {36, 245, 469, 630, 665, 815, 1034, 1166, 1209, 1389, 1602, 1769, 1960, 2167});
+    blocos(f, 4, 2, {66});
+    f.degraus = {135, 341, 500, 692, 911, 1084, 1244, 1485, 1655, 1816, 2056};
+    f.fossos = {{197, 200},   {389, 392},   {553, 556},   {767, 770},   {959, 962},   {1108, 1111},
+                {1284, 1293}, {1341, 1344}, {1533, 1536}, {1688, 1691}, {1912, 1915}, {2104, 2107}};
+    f.numero_fossos = 12;
+    f.larguras_fossos = {{4, 11}, {10, 1}};
+    f.fossos_pequenos_com_gota = 10;
+    f.trechos = trechos_de_gotas(2200, {{10, 58, 9}, {132, 528, 62}, {543, 573, 6}, {648, 1056, 64}, {1071, 1125, 9},
+                                        {1184, 1280, 15}, {1294, 1618, 52}, {1633, 2177, 63}});
+    f.longo.espacamentos = {{0, 6}, {1633, 8}};
+    // the checkpoint stretch's pause begins 5 columns before its first cart, the third group's 11 before its henchman
+    f.longo.pausas_livres = {573, 1125};
+    return f;
+}
+
 }  // namespace
+
+const std::vector<VerificadorGrade::Ficha>& FichasGrade::longas_3_4_7() {
+    static const std::vector<Ficha> fichas = {mapa_3_1(), mapa_4_1(), mapa_7_1()};
+    return fichas;
+}
 
 const std::vector<VerificadorGrade::Ficha>& FichasGrade::mundos_1_2() {
     static const std::vector<Ficha> fichas = {mapa_1_1(), mapa_1_2(), mapa_1_3(), mapa_1_4(),
@@ -255,7 +376,8 @@ const std::vector<VerificadorGrade::Ficha>& FichasGrade::mundos_1_2() {
 }
 
 const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
-    for (const auto& f : mundos_1_2())
-        if (f.fase == fase) return &f;
+    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7()})
+        for (const auto& f : *grupo)
+            if (f.fase == fase) return &f;
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// FichasGrade: what the design of each level of worlds 1 and 2 says of its
+// FichasGrade: what the design of each level says of its
 // grid, as sheets for VerificadorGrade: sizes, key cells, glyph counts, blocks,
 // pits, drops per stretch and the level's own rules.
 #include <string>
@@ -11,6 +11,8 @@ class FichasGrade {
 public:
     // The sheets of 1-1, 1-2, 1-3, 1-4, 1-5, 2-1 and 2-2, in that order.
     static const std::vector<VerificadorGrade::Ficha>& mundos_1_2();
+    // The sheets of the long levels 3-1, 4-1 and 7-1, in that order.
+    static const std::vector<VerificadorGrade::Ficha>& longas_3_4_7();
     // The sheet of one level id, or null.
     static const VerificadorGrade::Ficha* da_fase(const std::string& fase);
 };
