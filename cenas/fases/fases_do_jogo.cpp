@@ -13,6 +13,20 @@
 #include "scripts/fase_3_1.hpp"
 #include "scripts/fase_4_1.hpp"
 #include "scripts/fase_7_1.hpp"
+#include "scripts/fase_E.hpp"
+#include "scripts/fase_E01.hpp"
+#include "scripts/fase_E02.hpp"
+#include "scripts/fase_E03.hpp"
+#include "scripts/fase_E04.hpp"
+#include "scripts/fase_E05.hpp"
+#include "scripts/fase_E06.hpp"
+#include "scripts/fase_E07.hpp"
+#include "scripts/fase_E08.hpp"
+#include "scripts/fase_E09.hpp"
+#include "scripts/fase_E10.hpp"
+#include "scripts/fase_E11.hpp"
+#include "scripts/fase_E12.hpp"
+#include "scripts/fase_E13.hpp"
 
 namespace cenas {
 namespace {
@@ -33,6 +47,22 @@ void registrar_fases() {
     registrar_fase("3-1", configuracao<Fase31>());
     registrar_fase("4-1", configuracao<Fase41>());
     registrar_fase("7-1", configuracao<Fase71>());
+    // The star level, opened by its scene path only, and the star challenges,
+    // opened by the star-world hub.
+    registrar_fase("E", configuracao<FaseE>());
+    registrar_fase("E01", configuracao<FaseE01>());
+    registrar_fase("E02", configuracao<FaseE02>());
+    registrar_fase("E03", configuracao<FaseE03>());
+    registrar_fase("E04", configuracao<FaseE04>());
+    registrar_fase("E05", configuracao<FaseE05>());
+    registrar_fase("E06", configuracao<FaseE06>());
+    registrar_fase("E07", configuracao<FaseE07>());
+    registrar_fase("E08", configuracao<FaseE08>());
+    registrar_fase("E09", configuracao<FaseE09>());
+    registrar_fase("E10", configuracao<FaseE10>());
+    registrar_fase("E11", configuracao<FaseE11>());
+    registrar_fase("E12", configuracao<FaseE12>());
+    registrar_fase("E13", configuracao<FaseE13>());
 }
 
 }  // namespace cenas

@@ -374,6 +374,9 @@ NIVEIS = {
     "mapa_2_2": lambda: arena("O"),
 }
 
+import desafios  # noqa: E402  (the star challenges, on their own template)
+NIVEIS.update(desafios.niveis(Grade))
+
 
 def niveis_em_modulos():
     """The levels laid out in modules of their own: every nivel_*.py beside this

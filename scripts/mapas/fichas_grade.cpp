@@ -381,3 +381,65 @@ const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
             if (f.fase == fase) return &f;
     return nullptr;
 }
+
+// --- The star challenges -------------------------------------------------------
+
+namespace {
+
+using FichaDesafio = VerificadorDesafio::Ficha;
+
+FichaDesafio desafio(int numero, int colunas, int bloco, std::vector<VerificadorDesafio::Fosso> fossos,
+                     std::vector<VerificadorDesafio::Peca> pecas, std::vector<std::pair<int, int>> cristais,
+                     std::vector<int> gotas) {
+    FichaDesafio f;
+    f.id = (numero < 10 ? "E0" : "E") + std::to_string(numero);
+    f.fase = "Selo " + std::to_string(numero);
+    f.colunas = colunas;
+    f.bloco = bloco;
+    f.fossos = std::move(fossos);
+    f.pecas = std::move(pecas);
+    f.cristais = std::move(cristais);
+    f.gotas = std::move(gotas);
+    return f;
+}
+
+std::vector<FichaDesafio> fichas_desafios() {
+    std::vector<FichaDesafio> v;
+    v.push_back(desafio(1, 80, 14, {{26, 39, "BB"}}, {{'Q', 50, 13}}, {{16, 10}, {64, 13}},
+                        {4, 10, 18, 24, 40, 46, 53, 59, 66}));
+    v.push_back(desafio(2, 80, 49, {{12, 25, "ll"}}, {{'T', 36, 13}}, {{51, 10}, {60, 13}},
+                        {4, 10, 26, 32, 39, 45, 53, 62, 68}));
+    v.back().recuo_cristal_chao = 14;
+    v.push_back(desafio(3, 86, -1, {{38, 56, "BBB"}}, {{'f', 13, 13}, {'W', 25, 13}, {'H', 67, 13}}, {},
+                        {4, 10, 15, 21, 28, 34, 57, 63, 70, 76}));
+    v.push_back(desafio(4, 96, 43, {{12, 25, "Rr"}, {55, 68, "BB"}}, {{'Q', 34, 13}}, {{45, 10}, {80, 13}},
+                        {4, 10, 26, 37, 47, 53, 69, 75, 82}));
+    v.push_back(desafio(5, 67, 47, {}, {{'f', 15, 13}, {'W', 25, 13}, {'W', 36, 13}}, {{49, 10}},
+                        {4, 10, 17, 28, 39, 45, 51, 57}));
+    v.push_back(desafio(6, 86, -1, {{27, 45, "lll"}}, {{'A', 15, 12}, {'Q', 56, 13}, {'T', 67, 13}}, {},
+                        {4, 10, 19, 25, 46, 52, 59, 70, 76}));
+    v.push_back(desafio(7, 89, 49, {{13, 31, "BBB"}}, {{'f', 5, 13}, {'H', 40, 13}, {'W', 61, 13}},
+                        {{51, 10}, {73, 13}}, {7, 32, 43, 53, 64, 70, 75}));
+    v.push_back(desafio(8, 87, 12, {{22, 35, "ll"}}, {{'T', 44, 13}, {'p', 56, 12}}, {{14, 10}, {71, 13}},
+                        {4, 10, 16, 36, 47, 60, 66, 73}));
+    v.push_back(desafio(9, 89, -1, {{12, 30, "RrR"}, {59, 72, "BB"}}, {{'Q', 39, 13}, {'H', 50, 13}}, {},
+                        {4, 10, 31, 42, 53, 73, 79}));
+    v.push_back(desafio(10, 83, 43, {}, {{'f', 5, 13}, {'W', 23, 13}, {'W', 34, 13}, {'T', 55, 13}},
+                        {{45, 10}, {67, 13}}, {7, 13, 19, 26, 37, 47, 58, 64, 69}));
+    v.push_back(desafio(11, 98, 78, {{25, 38, "Rr"}, {45, 58, "ll"}}, {{'A', 15, 12}, {'H', 69, 13}}, {{80, 10}},
+                        {4, 10, 19, 39, 59, 65, 72, 82, 88}));
+    v.push_back(desafio(12, 95, -1, {{13, 36, "BBBB"}},
+                        {{'f', 5, 13}, {'Q', 45, 13}, {'W', 56, 13}, {'T', 67, 13}}, {{79, 13}},
+                        {7, 37, 48, 59, 70, 76, 81}));
+    v.push_back(desafio(13, 104, 10, {{40, 58, "BBB"}},
+                        {{'f', 21, 13}, {'W', 31, 13}, {'H', 67, 13}, {'Q', 78, 13}}, {{12, 10}, {88, 13}},
+                        {4, 14, 23, 34, 59, 70, 81, 90}));
+    return v;
+}
+
+}  // namespace
+
+const std::vector<VerificadorDesafio::Ficha>& FichasGrade::desafios() {
+    static const std::vector<FichaDesafio> fichas = fichas_desafios();
+    return fichas;
+}

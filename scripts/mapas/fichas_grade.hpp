@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scripts/verificador_desafio.hpp"
 #include "scripts/verificador_grade.hpp"
 
 class FichasGrade {
@@ -15,4 +16,6 @@ public:
     static const std::vector<VerificadorGrade::Ficha>& longas_3_4_7();
     // The sheet of one level id, or null.
     static const VerificadorGrade::Ficha* da_fase(const std::string& fase);
+    // The sheets of the star challenges "E01" to "E13", in that order.
+    static const std::vector<VerificadorDesafio::Ficha>& desafios();
 };
