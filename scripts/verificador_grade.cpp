@@ -292,6 +292,8 @@ private:
             if (abaixo == '.' && _em(x, y + 2) == '.' &&
                 (contem(TERRENO, _em(x, y + 3)) || contem(PLATAFORMAS_LUZ, _em(x, y + 3))))
                 continue;
+            // the template's crystal over a wide pit, above its platforms' row
+            if (_f.modelo == VerificadorGrade::Modelo::MOLDE_LONGO && abaixo == '.' && _fosso(x)) continue;
             _falha("apoio-cristal", x, y,
                    "o cristal nao repousa em nada nem flutua com duas celulas vazias sobre um apoio");
         }
@@ -773,8 +775,10 @@ private:
                        std::to_string(_f.longo.ultima_gota_min) + " a " + std::to_string(_f.longo.ultima_gota_max));
         auto eventos_entre = [&](int d1, int d2) {
             std::vector<std::pair<int, char>> r;
+            const auto& dentro = _f.longo.na_linha_de_gotas;
             for (auto e : eventos)
-                if (e.first > d1 && e.first < d2) r.push_back(e);
+                if (e.first > d1 && e.first < d2 && std::find(dentro.begin(), dentro.end(), e.first) == dentro.end())
+                    r.push_back(e);
             return r;
         };
         for (size_t i = 0; i + 1 < gotas.size(); ++i) {
@@ -796,6 +800,9 @@ private:
                                std::to_string(d1) + " e a " + std::to_string(d2) + " ficam no ritmo em volta dele");
                 continue;
             }
+            const bool vazia = std::find(_f.longo.pausas_vazias.begin(), _f.longo.pausas_vazias.end(), d1) !=
+                               _f.longo.pausas_vazias.end();
+            if (ev.empty() && vazia) continue;
             if (ev.empty()) {
                 _falha("linha-de-gotas", d1, chao,
                        "da gota " + std::to_string(d1) + " a " + std::to_string(d2) + ": fora do ritmo de " +
@@ -923,7 +930,7 @@ private:
         std::sort(feicoes.begin(), feicoes.end(), [](const Feicao& p, const Feicao& q) { return p.a < q.a; });
         if (!feicoes.empty()) {
             const auto& primeira = feicoes.front();
-            if (primeira.fosso)
+            if (primeira.fosso && _f.longo.campanha)
                 _falha("primeiro-obstaculo", primeira.a, chao + 1, "nenhum fosso antes do primeiro obstaculo");
             else if (_f.longo.campanha && (primeira.a < PRIMEIRO_BLOCO_MIN || primeira.a > PRIMEIRO_BLOCO_MAX ||
                                            _em(primeira.a, 11) != 'X'))

@@ -83,6 +83,8 @@ public:
         int margem_plataformas = 4;           // first platform at a + 4, last at c - 4 in a wide pit
         std::vector<Forma> formas;            // ground shapes of this level only
         std::vector<int> pausas_livres;       // last drops of the pauses the 8 / 7 columns rule leaves out
+        std::vector<int> pausas_vazias;       // last drops of pauses where nothing stands (the star level)
+        std::vector<int> na_linha_de_gotas;   // columns of pieces standing inside a run of the drop line
         std::vector<std::pair<int, int>> fossos_com_gotas;   // wide pits the drop line runs over
         std::vector<std::pair<int, int>> cristais_proprios;  // crystals in spots of this level only
     };

@@ -362,6 +362,38 @@ Ficha mapa_7_1() {
     return f;
 }
 
+Ficha mapa_e() {
+    Ficha f = molde_longo("E", 2400);
+    f.glifos = {{'#', 4748}, {'X', 24}, {'.', 33332}, {'o', 279}, {'B', 6}, {'C', 3}, {'T', 2},
+                {'A', 1},    {'H', 1},  {'J', 1},     {'f', 1},   {'N', 1}, {'S', 1}};
+    f.primeira_linha = 5;
+    f.celulas.insert(f.celulas.end(), {{'f', 72, 13}, {'J', 700, 13}, {'A', 620, 13}, {'H', 200, 13}});
+    pecas(f, 'B', {93, 96, 98, 1303, 1307, 1310}, 13);
+    pecas(f, 'T', {150, 1500}, 13);
+    f.cristais = {{700, 5}, {100, 10}, {1232, 10}};
+    blocos(f, 4, 3, {1230});
+    f.blocos.push_back({698, 6, 2, false, false, 7});   // the crystal ledge
+    f.fossos = {{90, 101}, {1300, 1313}};
+    f.numero_fossos = 2;
+    f.larguras_fossos = {{12, 1}, {14, 1}};
+    f.trechos = trechos_de_gotas(2400, {{10, 58, 9}, {210, 588, 64}, {605, 677, 13}, {720, 1188, 79},
+                                        {1520, 1784, 45}, {1810, 2354, 69}});
+    f.longo.campanha = false;
+    f.longo.checkpoints = 0;
+    f.longo.espacamentos = {{0, 6}, {1810, 8}};
+    f.longo.ultima_gota_min = f.longo.ultima_gota_max = 38;
+    f.longo.fim_relevo_min = 1000;
+    f.longo.fim_relevo_max = 1100;
+    f.longo.margem_plataformas = 3;
+    // the pauses wider than the enemy rule: after the henchman, after the second cart
+    f.longo.pausas_livres = {58, 1188};
+    // the two pauses where nothing stands
+    f.longo.pausas_vazias = {588, 1784};
+    // the water current stands in the middle of the line, between the drops 617 and 623
+    f.longo.na_linha_de_gotas = {620};
+    return f;
+}
+
 }  // namespace
 
 const std::vector<VerificadorGrade::Ficha>& FichasGrade::longas_3_4_7() {
@@ -375,7 +407,13 @@ const std::vector<VerificadorGrade::Ficha>& FichasGrade::mundos_1_2() {
     return fichas;
 }
 
+const VerificadorGrade::Ficha& FichasGrade::estrela() {
+    static const Ficha ficha = mapa_e();
+    return ficha;
+}
+
 const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
+    if (fase == "E") return &estrela();
     for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7()})
         for (const auto& f : *grupo)
             if (f.fase == fase) return &f;

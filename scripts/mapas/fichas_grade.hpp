@@ -14,6 +14,8 @@ public:
     static const std::vector<VerificadorGrade::Ficha>& mundos_1_2();
     // The sheets of the long levels 3-1, 4-1 and 7-1, in that order.
     static const std::vector<VerificadorGrade::Ficha>& longas_3_4_7();
+    // The sheet of the star level E.
+    static const VerificadorGrade::Ficha& estrela();
     // The sheet of one level id, or null.
     static const VerificadorGrade::Ficha* da_fase(const std::string& fase);
     // The sheets of the star challenges "E01" to "E13", in that order.

@@ -124,6 +124,7 @@ TEST(GradesDesafios, VerificadorApontaACelulaMudada) {
     };
     auto mover = [](int x0, int y0, int x1, int y1) {
         return [=](Linhas& l) {
+            ASSERT_NE(l[y0][x0], '.') << "(" << x0 << ", " << y0 << ")";
             ASSERT_EQ(l[y1][x1], '.') << "(" << x1 << ", " << y1 << ")";
             l[y1][x1] = l[y0][x0];
             l[y0][x0] = '.';
