@@ -17,7 +17,9 @@
 #include "motor/ui/gui.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/arte.hpp"
+#include "scripts/chefes/barao_crisolito.hpp"
 #include "scripts/chefes/chefe_vapreirao.hpp"
+#include "scripts/chefes/locomotiva_treze.hpp"
 #include "scripts/companheiros/antonia.hpp"
 #include "scripts/companheiros/pipoca.hpp"
 #include "scripts/inimigos/capanga.hpp"
@@ -261,6 +263,8 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['m'] = &ConstrutorFase::_criar_magma;
         t['y'] = &ConstrutorFase::_criar_vagao;
         t['Y'] = &ConstrutorFase::_criar_chefe_vapreirao;
+        t['7'] = &ConstrutorFase::_criar_locomotiva_treze;
+        t['8'] = &ConstrutorFase::_criar_barao_crisolito;
         // Companions.
         t['M'] = &ConstrutorFase::_criar_gatilho_pipoca;
         t['I'] = &ConstrutorFase::_criar_antonia;
@@ -382,6 +386,12 @@ void ConstrutorFase::_criar_vagao(const Linhas&, int x, int y) {
 
 void ConstrutorFase::_criar_chefe_vapreirao(const Linhas&, int x, int y) {
     _adicionar(ChefeVapreirao::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_locomotiva_treze(const Linhas&, int x, int y) {
+    _adicionar(LocomotivaTreze::criar(centro_da_celula(x, y)));
+}
+void ConstrutorFase::_criar_barao_crisolito(const Linhas&, int x, int y) {
+    _adicionar(BaraoCrisolito::criar(centro_da_celula(x, y)));
 }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }

@@ -286,6 +286,8 @@ protected:
     void _criar_vagao(const Linhas& linhas, int x, int y);
     // Bosses.
     void _criar_chefe_vapreirao(const Linhas& linhas, int x, int y);
+    void _criar_locomotiva_treze(const Linhas& linhas, int x, int y);
+    void _criar_barao_crisolito(const Linhas& linhas, int x, int y);
     // Companions.
     void _criar_gatilho_pipoca(const Linhas& linhas, int x, int y);
     void _criar_antonia(const Linhas& linhas, int x, int y);

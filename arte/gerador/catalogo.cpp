@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desenho_barao.hpp"
 #include "desenho_cenario.hpp"
 #include "desenho_chefes.hpp"
 #include "desenho_companheiros.hpp"
@@ -9,6 +10,7 @@
 #include "desenho_fundo.hpp"
 #include "desenho_inimigos.hpp"
 #include "desenho_interface.hpp"
+#include "desenho_locomotiva.hpp"
 #include "desenho_mapa.hpp"
 #include "desenho_fontes.hpp"
 #include "desenho_objetos.hpp"
@@ -169,6 +171,12 @@ std::vector<Figura> Catalogo::figuras() {
                  [] { return DCh::registro_principal(); }});
     v.push_back({"arte/fx/correnteza_nevoa.png", DCh::NEVOA_L, DCh::NEVOA_A, "imagem",
                  [] { return DCh::correnteza_nevoa(); }});
+
+    // The bosses of 7-2 and 8-2: the engine's body and the baron's steam suit.
+    v.push_back({"arte/chefe/locomotiva_corpo.png", DesenhoLocomotiva::LARGURA, DesenhoLocomotiva::ALTURA, "imagem",
+                 [] { return DesenhoLocomotiva::corpo(); }});
+    v.push_back({"arte/inimigos/barao_traje.png", DesenhoBarao::LARGURA, DesenhoBarao::ALTURA, "imagem",
+                 [] { return DesenhoBarao::traje(); }});
 
     return v;
 }

@@ -13,6 +13,8 @@
 #include "scripts/fase_3_1.hpp"
 #include "scripts/fase_4_1.hpp"
 #include "scripts/fase_7_1.hpp"
+#include "scripts/fase_7_2.hpp"
+#include "scripts/fase_8_2.hpp"
 #include "scripts/fase_E.hpp"
 #include "scripts/fase_E01.hpp"
 #include "scripts/fase_E02.hpp"
@@ -47,6 +49,8 @@ void registrar_fases() {
     registrar_fase("3-1", configuracao<Fase31>());
     registrar_fase("4-1", configuracao<Fase41>());
     registrar_fase("7-1", configuracao<Fase71>());
+    registrar_fase("7-2", configuracao<Fase72>());
+    registrar_fase("8-2", configuracao<Fase82>());
     // The star level, opened by its scene path only, and the star challenges,
     // opened by the star-world hub.
     registrar_fase("E", configuracao<FaseE>());

@@ -412,9 +412,14 @@ const VerificadorGrade::Ficha& FichasGrade::estrela() {
     return ficha;
 }
 
+const std::vector<VerificadorGrade::Ficha>& FichasGrade::arenas_7_8() {
+    static const std::vector<Ficha> fichas = {arena("7-2", '7'), arena("8-2", '8')};
+    return fichas;
+}
+
 const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
     if (fase == "E") return &estrela();
-    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7()})
+    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7(), &arenas_7_8()})
         for (const auto& f : *grupo)
             if (f.fase == fase) return &f;
     return nullptr;

@@ -1,0 +1,11 @@
+#pragma once
+#include "tela.hpp"
+
+// The body of the 7-2 boss: old engine number 13, facing left towards the
+// fight, standing on its wheels.
+class DesenhoLocomotiva {
+public:
+    static constexpr int LARGURA = 176, ALTURA = 96;
+
+    static Tela corpo();  // 176 x 96, stands on its bottom centre
+};
