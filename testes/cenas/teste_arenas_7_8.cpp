@@ -70,7 +70,9 @@ TEST_P(ArenasDosMundos78, TheGridPassesTheCheckerAndIsTheBossArenaButForTheBoss)
     for (size_t y = 0; y < linhas.size(); ++y) {
         ASSERT_EQ(linhas[y].size(), 90u) << y;
         for (size_t x = 0; x < 90; ++x)
-            if (x != 45 || y != 14) EXPECT_EQ(linhas[y][x], arena_1_5[y][x]) << "(" << x << ", " << y << ")";
+            if (x != 45 || y != 14) {
+                EXPECT_EQ(linhas[y][x], arena_1_5[y][x]) << "(" << x << ", " << y << ")";
+            }
     }
     EXPECT_EQ(linhas[14][45], a.glifo);
     // A boss moved off its cell is caught.

@@ -48,10 +48,11 @@ TEST_P(OrdemDaCampanha, TheBossVictoryOpensTheNextWorldThreeSecondsLater) {
         if (auto* d = dynamic_cast<CF::Derrotavel*>(n); d && n != fase) chefe = d;
     });
     arvore->steps(2);
-    if (chefe)
+    if (chefe) {
         chefe->derrotado.emit();
-    else
+    } else {
         fase->_chefe_derrotado(CF::TEMPO_CHEFE);
+    }
     const auto& feitas = Jogo::instancia()->fases_concluidas;
     EXPECT_NE(std::find(feitas.begin(), feitas.end(), v.arena), feitas.end());
     ASSERT_FALSE(fase->_mensagens_mostradas().empty());
@@ -59,10 +60,11 @@ TEST_P(OrdemDaCampanha, TheBossVictoryOpensTheNextWorldThreeSecondsLater) {
     arvore->steps(170);
     EXPECT_EQ(arvore->current_scene_path(), caminho) << "before 3.0 s";
     arvore->steps(20);
-    if (motor::Scenes::has(v.seguinte))
+    if (motor::Scenes::has(v.seguinte)) {
         EXPECT_EQ(arvore->current_scene_path(), v.seguinte);
-    else
+    } else {
         EXPECT_EQ(arvore->current_scene_path(), caminho) << v.seguinte << " is not in the game yet";
+    }
 }
 
 std::string nome_do_caso(const testing::TestParamInfo<Vitoria>& i) {

@@ -185,8 +185,11 @@ protected:
     // Couples the wagon she stands on with a press of "vapor" and waits until
     // she stands again.
     bool engatar(Vagao* v) {
+        motor::Handle<Vagao> h(v);
         apertar("vapor");
-        const bool ok = v->engatado;
+        // A boss may take its wagons away in the same frame the last one
+        // couples: gone, it counts as coupled (its caller checks the phase).
+        const bool ok = !h.get() || h->engatado;
         ate([&] { return vezo->is_on_floor() && vezo->velocity.y >= 0.0; }, 120);
         return ok;
     }

@@ -112,7 +112,7 @@ TEST_F(BaraoNaArena, TheThirdValveDressesHimInTheSuitAndBringsThreeWagonsWhilePi
     const double xs[] = {600.0, 728.0, 856.0};
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(vagao(i), nullptr);
-        EXPECT_EQ(vagao(i)->base(), Vec2(xs[i], 224.0)) << i;
+        EXPECT_EQ(chefe->global_position() + vagao(i)->base(), Vec2(xs[i], 224.0)) << i;
         EXPECT_EQ(vagao(i)->amplitude, 24.0);
         EXPECT_EQ(vagao(i)->periodo, 3.4);
     }
@@ -132,11 +132,12 @@ TEST_F(BaraoNaArena, TheThirdValveDressesHimInTheSuitAndBringsThreeWagonsWhilePi
 
 TEST_F(BaraoNaArena, TheWholeFightIsWonThroughItsThreePhasesAndTheWorldMapFollows) {
     // The lit pipe moves every 2.5 s from the first frame to the escape.
-    int indice = 0, fim_traje = -1;
+    int indice = 0, fim_traje = -1, inicio_fuga = -1;
     a_cada_passo = [&] {
         if (chefe->indice != indice) trocas.push_back(quadro);
         indice = chefe->indice;
         if (chefe->fase == Fase::TRAJE) fim_traje = quadro;
+        if (chefe->fase == Fase::VAPREIRA && inicio_fuga < 0) inicio_fuga = quadro;
     };
     girar_as_valvulas();
     engatar_os_vagoes();
@@ -146,9 +147,12 @@ TEST_F(BaraoNaArena, TheWholeFightIsWonThroughItsThreePhasesAndTheWorldMapFollow
     ASSERT_GT(fim_traje, 0);
     for (size_t i = 0; i < trocas.size(); ++i) EXPECT_NEAR(trocas[i], 150.0 * (i + 1), 1.0 + i) << i;
     EXPECT_GT(trocas.back() + 151, fim_traje) << "and stopped when the escape began";
-    // The escape: wagons and pipes gone, the magma at the first open column.
+    // The escape: wagons and pipes gone, the magma from the first open
+    // column on, advancing at 34 px/s from the first step.
     ASSERT_NE(chefe->magma.get(), nullptr);
-    EXPECT_EQ(chefe->magma->global_position(), Vec2(24.0, 232.0));
+    ASSERT_GT(inicio_fuga, 0);
+    EXPECT_EQ(chefe->magma->global_position().y, 232.0);
+    EXPECT_NEAR(chefe->magma->global_position().x, 24.0 + 34.0 * (quadro - inicio_fuga) / 60.0, 1e-6);
     EXPECT_TRUE(chefe->canos.empty());
     EXPECT_TRUE(chefe->vagoes.empty());
     passo();
@@ -159,7 +163,6 @@ TEST_F(BaraoNaArena, TheWholeFightIsWonThroughItsThreePhasesAndTheWorldMapFollow
     EXPECT_EQ(pecas, 0);
     EXPECT_TRUE(chefe->magma->ativo) << "she is well to its right";
     // She runs ahead to the right wall's side and waits there.
-    const int inicio_fuga = quadro - 1;
     ASSERT_TRUE(andar_ate(1300.0));
     ASSERT_TRUE(ate([&] { return vitorias > 0; }, 1600));
     EXPECT_NEAR(quadro - inicio_fuga, 25 * 60, 2);
@@ -231,7 +234,7 @@ TEST_F(BaraoNaArena, CaughtByTheMagmaSheLosesALifeAtEachTouchAndDiesAtTheThird) 
     // She stands still; the wall comes on at 34 px/s and keeps coming.
     const double x0 = magma->global_position().x;
     passos(60);
-    EXPECT_NEAR(magma->global_position().x - x0, 34.0 + 34.0 / 60.0, 1e-6);
+    EXPECT_NEAR(magma->global_position().x - x0, 34.0, 1e-6);
     std::vector<double> onde;
     for (int golpe = 1; golpe <= 3; ++golpe) {
         ASSERT_TRUE(ate([&] { return golpes >= golpe; }, 1500)) << golpe;

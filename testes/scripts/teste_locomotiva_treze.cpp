@@ -186,8 +186,9 @@ TEST_F(LocomotivaNaArena, ThreeCoupledWagonsWinTheFightAndLevelEightOneFollows) 
     EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_7_2") << "3.0 s have not passed yet";
     passos(20);
     // Level 8-1 follows 3.0 s after the victory (once its scene is in the game).
-    if (motor::Scenes::has("cenas/fases/fase_8_1"))
+    if (motor::Scenes::has("cenas/fases/fase_8_1")) {
         EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_8_1");
+    }
     gravar_percurso("7_2_saida.txt", {"cena: cenas/fases/fase_7_2",
                                       "espera: Locomotiva 13 derrotada, os tres vagoes engatados, sem um golpe"});
 }
