@@ -51,11 +51,11 @@ Tela DesenhoLocomotiva::corpo() {
     t.retangulo(110, 24, 6, 3, LATAO);
     // Smokebox door, facing the fight: a round riveted face.
     t.retangulo(6, 34, 14, 38, Paleta::FERRO_ESCURO);
-    t.disco(13.0f, 53.0f, 13.0f, CALDEIRA_LUZ);
-    t.disco(13.0f, 53.0f, 10.0f, CALDEIRA);
+    t.disco(13.0f, 53.0f, 12.0f, CALDEIRA_LUZ);
+    t.disco(13.0f, 53.0f, 9.0f, CALDEIRA);
     for (int i = 0; i < 8; ++i) {
         const float a = i * PI_F / 4.0f;
-        t.por(static_cast<int>(13.0f + std::cos(a) * 11.5f), static_cast<int>(53.0f + std::sin(a) * 11.5f),
+        t.por(static_cast<int>(13.0f + std::cos(a) * 10.5f), static_cast<int>(53.0f + std::sin(a) * 10.5f),
               Paleta::FERRO_CLARO);
     }
     t.retangulo(6, 52, 14, 2, Paleta::FERRO_CLARO);  // the door's hinge bar
@@ -74,20 +74,20 @@ Tela DesenhoLocomotiva::corpo() {
     // Its number on the cab's side, in gold.
     t.retangulo(146, 40, 20, 16, VERMELHO_ESCURO);
     Letreiro::escrever(t, 149, 43, "13", Paleta::OURO, 2);
-    // Running board and frame.
+    // Running board and frame; the wheels stand on the bottom row's outline.
     t.retangulo(4, 70, 168, 6, Paleta::FERRO_ESCURO);
     t.retangulo(4, 70, 168, 1, Paleta::FERRO);
     // The cowcatcher at the front.
-    t.poligono({{1, 94}, {16, 76}, {16, 94}}, Paleta::VERMELHO);
-    for (int x = 5; x < 16; x += 4) t.linha(x, 94, 16, 78 + (x - 5) / 2, VERMELHO_ESCURO);
+    t.poligono({{1, 93}, {16, 76}, {16, 93}}, Paleta::VERMELHO);
+    for (int x = 5; x < 16; x += 4) t.linha(x, 93, 16, 78 + (x - 5) / 2, VERMELHO_ESCURO);
     // Wheels: a small leading pair, three big drivers, a trailing wheel.
-    roda(t, 30.0f, 87.0f, 8.0f, 0.3f);
-    roda(t, 50.0f, 87.0f, 8.0f, 0.3f);
-    for (float cx : {76.0f, 102.0f, 128.0f}) roda(t, cx, 82.0f, 13.0f, 0.0f);
-    roda(t, 156.0f, 87.0f, 8.0f, 0.3f);
+    roda(t, 30.0f, 86.0f, 8.0f, 0.3f);
+    roda(t, 50.0f, 86.0f, 8.0f, 0.3f);
+    for (float cx : {76.0f, 102.0f, 128.0f}) roda(t, cx, 81.0f, 13.0f, 0.0f);
+    roda(t, 156.0f, 86.0f, 8.0f, 0.3f);
     // The connecting rod across the drivers' crank pins.
-    t.retangulo(76, 86, 53, 3, Paleta::FERRO_CLARO);
-    for (float cx : {76.0f, 102.0f, 128.0f}) t.disco(cx, 87.5f, 2.0f, LATAO);
+    t.retangulo(76, 85, 53, 3, Paleta::FERRO_CLARO);
+    for (float cx : {76.0f, 102.0f, 128.0f}) t.disco(cx, 86.5f, 2.0f, LATAO);
     // The piston under the smokebox.
     t.retangulo(18, 74, 24, 8, Paleta::FERRO);
     t.retangulo(18, 74, 24, 2, Paleta::FERRO_CLARO);

@@ -194,13 +194,17 @@ protected:
         return ok;
     }
 
-    // Writes the played route to $VAPREIRA_GRAVAR_PERCURSOS/<arquivo>, with
-    // the comment lines that say what it proves.
-    void gravar_percurso(const std::string& arquivo, const std::vector<std::string>& cabecalho) {
+    // Writes the route played so far to $VAPREIRA_GRAVAR_PERCURSOS/<arquivo>
+    // (testes/percursos format): it completes the level without a hit, and
+    // its last frame is the current one.
+    void gravar_percurso(const std::string& arquivo, const std::string& comentario) {
         const char* pasta_saida = std::getenv("VAPREIRA_GRAVAR_PERCURSOS");
         if (!pasta_saida || !*pasta_saida) return;
         std::ofstream out(std::filesystem::path(pasta_saida) / arquivo);
-        for (const auto& l : cabecalho) out << "# " << l << "\n";
+        out << "# " << comentario << "\n";
+        out << "# cena: " << ConstrutorFase::caminho_da_fase(_id) << "\n";
+        out << "# espera: concluida\n# espera: sem_dano\n";
+        out << "# quadros: " << quadro << "\n";
         for (const auto& l : roteiro) out << l << "\n";
     }
 

@@ -165,6 +165,10 @@ TEST_F(BaraoNaArena, TheWholeFightIsWonThroughItsThreePhasesAndTheWorldMapFollow
     // She runs ahead to the right wall's side and waits there.
     ASSERT_TRUE(andar_ate(1300.0));
     ASSERT_TRUE(ate([&] { return vitorias > 0; }, 1600));
+    // Kept as the arena's route (see arena_chefe.hpp).
+    gravar_percurso(
+        "8_2_saida.txt",
+        "O Barao Crisolito vencido: as tres valvulas, os tres vagoes e 25 s a frente do magma.");
     EXPECT_NEAR(quadro - inicio_fuga, 25 * 60, 2);
     EXPECT_EQ(golpes, 0);
     EXPECT_EQ(chefe->fase, Fase::VENCIDO);
@@ -195,9 +199,6 @@ TEST_F(BaraoNaArena, TheWholeFightIsWonThroughItsThreePhasesAndTheWorldMapFollow
     EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_8_2");
     passos(20);
     EXPECT_EQ(arvore->current_scene_path(), "cenas/mapa_mundo");
-    gravar_percurso("8_2_saida.txt",
-                    {"cena: cenas/fases/fase_8_2",
-                     "espera: Barao Crisolito derrotado (valvulas, vagoes e a fuga do magma), sem um golpe"});
 }
 
 TEST_F(BaraoNaArena, HitThreeTimesByTheLitPipesSheDiesAndTheFightStartsAgainAtTheValves) {

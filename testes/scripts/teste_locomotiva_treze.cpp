@@ -153,6 +153,10 @@ TEST_F(LocomotivaNaArena, TheWagonsSwayInStepUntilOneIsCoupledWhichStopsForGood)
 TEST_F(LocomotivaNaArena, ThreeCoupledWagonsWinTheFightAndLevelEightOneFollows) {
     vencer();
     ASSERT_EQ(vitorias, 1);
+    // Kept as the arena's route (see arena_chefe.hpp).
+    gravar_percurso(
+        "7_2_saida.txt",
+        "A Locomotiva 13 vencida: os tres vagoes engatados longe das colunas de vapor.");
     EXPECT_TRUE(chefe->vencido);
     EXPECT_EQ(golpes, 0) << "every wagon coupled clear of the columns";
     EXPECT_EQ(vezo->estado, Vezo::Estado::VITORIA);
@@ -189,8 +193,6 @@ TEST_F(LocomotivaNaArena, ThreeCoupledWagonsWinTheFightAndLevelEightOneFollows) 
     if (motor::Scenes::has("cenas/fases/fase_8_1")) {
         EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_8_1");
     }
-    gravar_percurso("7_2_saida.txt", {"cena: cenas/fases/fase_7_2",
-                                      "espera: Locomotiva 13 derrotada, os tres vagoes engatados, sem um golpe"});
 }
 
 TEST_F(LocomotivaNaArena, ThreeHitsFromTheLitPipesKillHerAndTheFightStartsAgain) {
