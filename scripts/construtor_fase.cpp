@@ -551,6 +551,15 @@ int ConstrutorFase::_criar_fundo() {
         figura->centered = false;
         figura->position = {0.0, c->base_y - figura->texture->height()};
         layer->add_child(std::move(figura));
+        // Below its bottom line the layer's foot continues to the bottom of
+        // the view, so no bare sky shows in a pit or under a climb.
+        if (c->base_y < ALTURA_VISTA) {
+            auto pe = std::make_unique<motor::Sprite>("Pe");
+            pe->texture = motor::TextureCache::load("arte/parallax/" + nome + "_pe.png");
+            pe->centered = false;
+            pe->position = {0.0, c->base_y};
+            layer->add_child(std::move(pe));
+        }
         motor::Node* feito = add_child(std::move(layer));
         // The backdrop comes first even when the level scene already holds
         // its interface layers.

@@ -79,6 +79,7 @@ public:
     static constexpr double REPETICAO_FUNDO = 480.0;
     static constexpr int VEZES_FUNDO = 3;
     static constexpr int PROFUNDIDADE_FUNDO = -100;
+    static constexpr double ALTURA_VISTA = 270.0;  // a layer's foot reaches down to here
 
     // The level run.
     static constexpr double TEMPO_REINICIO = 0.8;  // death -> reload

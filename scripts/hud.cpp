@@ -63,6 +63,8 @@ void Hud::_ready() {
     auto rotulo = std::make_unique<motor::Label2D>("Contagem");
     rotulo->font_size = TAMANHO_FONTE;
     rotulo->font_color = COR_GOTAS;
+    rotulo->outline_size = CONTORNO_GOTAS;
+    rotulo->outline_color = COR_CONTORNO;
     const double altura_texto = rotulo->get_font().line_height(TAMANHO_FONTE);
     auto gota = TextureCache::load(ICONE_GOTA);
     icone(gotas, "Icone", gota, {0, centrado(altura_texto, gota->height())});
@@ -79,6 +81,18 @@ void Hud::_ready() {
     motor::Image branco(static_cast<int>(BARRA_LARGURA), static_cast<int>(BARRA_ALTURA));
     branco.fill({1, 1, 1, 1});
     auto textura_barra = motor::Texture::from_image(branco);
+    // A pale ring around the bar (never under it, so its colours stay).
+    const motor::Vec2 canto{x - MARGEM_MOLDURA, centrado(linha, BARRA_ALTURA) - MARGEM_MOLDURA};
+    const double lm = BARRA_LARGURA + 2 * MARGEM_MOLDURA, am = BARRA_ALTURA + 2 * MARGEM_MOLDURA;
+    const motor::Rect2 lados[] = {{canto.x, canto.y, lm, MARGEM_MOLDURA},
+                                  {canto.x, canto.y + am - MARGEM_MOLDURA, lm, MARGEM_MOLDURA},
+                                  {canto.x, canto.y, MARGEM_MOLDURA, am},
+                                  {canto.x + lm - MARGEM_MOLDURA, canto.y, MARGEM_MOLDURA, am}};
+    for (int i = 0; i < 4; ++i) {
+        auto* lado = icone(agua, "Moldura" + std::to_string(i), textura_barra, lados[i].position);
+        lado->scale = {lados[i].size.x / BARRA_LARGURA, lados[i].size.y / BARRA_ALTURA};
+        lado->self_modulate = COR_APOIO;
+    }
     auto* fundo = icone(agua, "Barra", textura_barra, {x, centrado(linha, BARRA_ALTURA)});
     fundo->self_modulate = COR_FUNDO_BARRA;
     _preenchimento = icone(fundo, "Preenchimento", textura_barra, {0, 0});
@@ -93,6 +107,11 @@ void Hud::_ready() {
     // Crystal slots.
     auto* cristais = add_child(std::make_unique<motor::Node2D>("Cristais"));
     cristais->position = LINHA_CRISTAIS;
+    const double largura_slots = SLOTS_DE_CRISTAL * (_cristal_vazio->width() + ESPACO) - ESPACO;
+    auto* apoio = icone(cristais, "Apoio", textura_barra, {-MARGEM_APOIO, -MARGEM_APOIO});
+    apoio->scale = {(largura_slots + 2 * MARGEM_APOIO) / BARRA_LARGURA,
+                    (_cristal_vazio->height() + 2 * MARGEM_APOIO) / BARRA_ALTURA};
+    apoio->self_modulate = COR_APOIO;
     x = 0;
     for (int i = 0; i < SLOTS_DE_CRISTAL; ++i) {
         _cristais[i] = icone(cristais, "Cristal" + std::to_string(i), _cristal_vazio, {x, 0});

@@ -35,6 +35,13 @@ public:
     static constexpr double BARRA_ALTURA = 6.0;
     static constexpr motor::Color COR_FUNDO_BARRA{0.1f, 0.09f, 0.14f, 0.9f};
     static constexpr motor::Color COR_SEM_AGUA{0.5f, 0.5f, 0.5f, 1.0f};
+    // Dark things must read over dark skies too: the count has a dark
+    // outline, and the bar and the crystal slots sit on a pale backing.
+    static constexpr int CONTORNO_GOTAS = 3;
+    static constexpr motor::Color COR_CONTORNO{26 / 255.0f, 16 / 255.0f, 36 / 255.0f, 1.0f};  // #1a1024
+    static constexpr motor::Color COR_APOIO{181 / 255.0f, 167 / 255.0f, 194 / 255.0f, 0.6f};  // #b5a7c2
+    static constexpr double MARGEM_MOLDURA = 1.0;  // around the water bar
+    static constexpr double MARGEM_APOIO = 2.0;    // around the crystal slots
 
     static constexpr const char* ICONE_GOTA = "arte/ui/gota.png";
     static constexpr const char* ICONE_GARRAFA = "arte/ui/garrafa.png";

@@ -142,7 +142,7 @@ std::string MapaMundo::texto_fase() const {
     std::string t = "Fase " + std::string(f.id);
     if (!f.titulo.empty()) t += ": " + std::string(f.titulo);
     if (jogo && contem(jogo->fases_concluidas, f.id)) t += "  (concluída)";
-    return t + "   [↑/↓ troca de fase, Espaço entra]";
+    return t + SEPARADOR_DICA + "[↑/↓ troca de fase, Espaço entra]";
 }
 
 MapaMundo::MapaMundo() : motor::Control("MapaMundo") {
@@ -243,7 +243,15 @@ void MapaMundo::_montar_painel() {
 
 void MapaMundo::_atualizar_painel() {
     if (motor::Label* l = _linha_mundo.get()) l->text = texto_mundo();
-    if (motor::Label* l = _linha_fase.get()) l->text = texto_fase();
+    if (motor::Label* l = _linha_fase.get()) {
+        // A line too long for the room left of the banner breaks before the
+        // hint, which goes down whole; words never break apart otherwise.
+        std::string t = texto_fase();
+        const size_t dica = t.rfind(SEPARADOR_DICA);
+        if (dica != std::string::npos && l->get_font().string_width(t, l->font_size) > l->custom_minimum_size.x)
+            t = t.substr(0, dica) + "\n" + t.substr(dica + std::string(SEPARADOR_DICA).size());
+        l->text = t;
+    }
 }
 
 void MapaMundo::_montar_botoes() {

@@ -50,6 +50,7 @@ public:
 
     static constexpr double TEMPO_PASSO = 0.22;  // seconds of walk per table step
     static constexpr double RAIO_CLIQUE = 14.0;  // map-picture pixels around a point
+    static constexpr const char* SEPARADOR_DICA = "   ";  // before the level line's bracketed hint
 
     static constexpr const char* MAPA_ART = "arte/mapa/mapa_vapreira.png";
     static constexpr const char* VEZO_FRAME = "arte/personagens/vezo_sheet.png";

@@ -42,6 +42,7 @@ void Npc::_ready() {
     figura->centered = false;
     const double largura = textura ? textura->width() : 0.0;
     figura->position = {-largura / 2.0, -PES};
+    figura->z_index = PROFUNDIDADE;
     add_child(std::move(figura));
 
     auto rotulo = std::make_unique<motor::Label2D>("Nome");
@@ -51,6 +52,8 @@ void Npc::_ready() {
     rotulo->horizontal_alignment = motor::HorizontalAlignment::Center;
     rotulo->font_size = TAMANHO_FONTE;
     rotulo->font_color = COR_NOME;
+    rotulo->outline_size = CONTORNO_NOME;
+    rotulo->outline_color = COR_CONTORNO;
     _rotulo = add_child(std::move(rotulo));
 
     auto balao = std::make_unique<motor::Label2D>("Balao");

@@ -27,6 +27,12 @@ public:
     static constexpr double LARGURA_BALAO = 140.0;
     static constexpr int TAMANHO_FONTE = 8;
     static constexpr int CONTORNO_BALAO = 3;
+    // The name wears the balloon's dark outline too, so it reads over pale
+    // walls and skies.
+    static constexpr int CONTORNO_NOME = 3;
+    // The figure stands behind the player, who is never hidden by a
+    // character she passes; the name and the balloon stay in front.
+    static constexpr int PROFUNDIDADE = -1;
     static constexpr motor::Color COR_NOME{0.949f, 0.875f, 0.659f, 1.0f};
     static constexpr motor::Color COR_BALAO{251 / 255.0f, 247 / 255.0f, 241 / 255.0f, 1.0f};  // #fbf7f1
     static constexpr motor::Color COR_CONTORNO{26 / 255.0f, 16 / 255.0f, 36 / 255.0f, 1.0f};  // #1a1024

@@ -82,6 +82,9 @@ std::vector<Figura> Catalogo::figuras() {
         std::string nome = c.nome;
         v.push_back({"arte/parallax/" + nome + ".png", DesenhoFundo::LARGURA, c.altura, "camada",
                      [nome] { return DesenhoFundo::camada(nome); }});
+        if (DesenhoFundo::altura_pe(c) > 0)
+            v.push_back({"arte/parallax/" + nome + "_pe.png", DesenhoFundo::LARGURA, DesenhoFundo::altura_pe(c),
+                         "camada", [nome] { return DesenhoFundo::pe(nome); }});
     }
 
     // Fountains, valves and hidden bridges; levers, gates and pressure plates.

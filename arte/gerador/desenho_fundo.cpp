@@ -745,22 +745,118 @@ Tela planalto_crateras(int h) {
 
 }  // namespace
 
+namespace {
+// The air of each kind of level: the bottom colour of its sky.
+constexpr Cor AR_DIA = Cor::hex("#d4f0f2");
+// Night and the power station's hall are seen through a darker and a paler
+// air than their skies: a mid-tone backdrop would drown both the player's
+// dark outline and her bright clothes.
+constexpr Cor AR_NOITE = Cor::hex("#33254f");
+constexpr Cor AR_ESTRELAS = Cor::hex("#2a1d45");
+constexpr Cor AR_CASSINO = Cor::hex("#3b2a33");  // the hall's dark, greyed
+constexpr Cor AR_USINA = Cor::hex("#a3a1b0");
+constexpr Cor AR_MINA = Cor::hex("#3a2418");
+// The mountain stands behind day, night and star levels alike: a lilac haze.
+constexpr Cor AR_SERRA = Cor::hex("#b5a7c2");
+
+// How much air lies between the view and a layer, by its distance: the
+// farthest layers are the palest, the nearest keep most of their colour but
+// still sit clearly behind the playfield.
+constexpr float LONGE = 0.45f, MEIO = 0.38f, PERTO = 0.30f;
+// At night the lit windows and lamps must sink too.
+constexpr float NOITE = 0.5f;
+constexpr float DESSATURAR_LONGE = 0.55f, DESSATURAR = 0.5f;
+// The rooms (casino hall, magma chamber) fill the whole view in strong
+// colours: they lose more of them.
+constexpr float DESSATURAR_SALA = 0.7f;
+// The foot of a layer sinks into this share of shade at the bottom of the view.
+constexpr float SOMBRA_DO_PE = 0.8f;
+
+float luminancia(Cor c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Takes `dessaturar` of each opaque pixel's colour away towards its own grey,
+// then mixes `distancia` of the air in, keeping the alpha.
+void atmosfera(Tela& t, Cor ar, float distancia, float dessaturar) {
+    for (int y = 0; y < t.altura(); ++y)
+        for (int x = 0; x < t.largura(); ++x) {
+            Cor c = t.pixel(x, y);
+            if (c.a == 0) continue;
+            auto cinza = static_cast<uint8_t>(std::clamp(luminancia(c), 0.0f, 255.0f));
+            Cor d = Cor::entre(c, Cor{cinza, cinza, cinza, c.a}, dessaturar);
+            Cor m = Cor::entre(d, ar.com_alfa(c.a), distancia);
+            t.por(x, y, m);
+        }
+}
+}  // namespace
+
 const std::vector<DesenhoFundo::Camada>& DesenhoFundo::camadas() {
     static const std::vector<Camada> C = {
-        {"ceu_estrelado", 200},     {"serra_anelar", 130},    {"serra_anelar_lisa", 110}, {"telhados_cidade", 110},
-        {"vegetacao", 64},          {"multidao", 56},         {"palace_noite", 140},      {"parque_fonte", 80},
-        {"salao_cassino", 270},     {"represa", 110},         {"zoo_aves", 80},           {"veu_das_noivas", 150},
-        {"mata_atlantica", 80},     {"usina_ruinas", 130},    {"recanto_japones", 130},   {"fonte_dos_amores", 72},
-        {"sao_domingos_topo", 110}, {"nuvens", 70},           {"estacao_velha", 116},     {"acampamento", 56},
-        {"morro_do_ferro", 120},    {"mina_galeria", 110},    {"camara_magma", 270},      {"planalto_crateras", 90},
+        {"ceu_estrelado", 200, 200, AR_ESTRELAS, 0.0f, 0.0f},  // the sky itself
+        {"serra_anelar", 130, 190, AR_SERRA, LONGE, DESSATURAR_LONGE},
+        {"serra_anelar_lisa", 110, 190, AR_SERRA, LONGE, DESSATURAR_LONGE},
+        {"telhados_cidade", 110, 236, AR_DIA, MEIO, DESSATURAR},
+        {"vegetacao", 64, 258, AR_DIA, PERTO, DESSATURAR},
+        {"multidao", 56, 244, AR_DIA, PERTO, DESSATURAR},
+        {"palace_noite", 140, 236, AR_NOITE, NOITE, DESSATURAR},
+        {"parque_fonte", 80, 262, AR_NOITE, NOITE, DESSATURAR},
+        {"salao_cassino", 270, 270, AR_CASSINO, MEIO, DESSATURAR_SALA},
+        {"represa", 110, 240, AR_DIA, MEIO, DESSATURAR},
+        {"zoo_aves", 80, 262, AR_DIA, PERTO, DESSATURAR},
+        {"veu_das_noivas", 150, 240, AR_DIA, MEIO, DESSATURAR},
+        {"mata_atlantica", 80, 268, AR_DIA, PERTO, DESSATURAR},
+        {"usina_ruinas", 130, 240, AR_USINA, MEIO, DESSATURAR},
+        {"recanto_japones", 130, 240, AR_DIA, MEIO, DESSATURAR},
+        {"fonte_dos_amores", 72, 264, AR_DIA, PERTO, DESSATURAR},
+        {"sao_domingos_topo", 110, 250, AR_DIA, MEIO, DESSATURAR},
+        {"nuvens", 70, 270, AR_DIA, PERTO, DESSATURAR},
+        {"estacao_velha", 116, 240, AR_DIA, MEIO, DESSATURAR},
+        {"acampamento", 56, 262, AR_DIA, PERTO, DESSATURAR},
+        {"morro_do_ferro", 120, 240, AR_MINA, MEIO, DESSATURAR},
+        {"mina_galeria", 110, 266, AR_MINA, PERTO, DESSATURAR},
+        {"camara_magma", 270, 270, AR_MINA, MEIO, DESSATURAR_SALA},
+        {"planalto_crateras", 90, 236, AR_ESTRELAS, MEIO, DESSATURAR},
     };
     return C;
 }
 
-Tela DesenhoFundo::camada(const std::string& nome) {
-    int h = 0;
+const DesenhoFundo::Camada* DesenhoFundo::achar(const std::string& nome) {
     for (const auto& c : camadas())
-        if (c.nome == nome) h = c.altura;
+        if (c.nome == nome) return &c;
+    return nullptr;
+}
+
+Tela DesenhoFundo::pe(const std::string& nome) {
+    const Camada* c = achar(nome);
+    if (!c || altura_pe(*c) <= 0) return Tela();
+    Tela camada_toda = camada(nome);
+    const int h = altura_pe(*c);
+    Tela t(L, h);
+    const Cor sombra = Cor::entre(c->ar, Paleta::CONTORNO, 0.6f);
+    for (int x = 0; x < L; ++x) {
+        // The layer's last opaque colour in this column continues downwards.
+        Cor topo = c->ar;
+        for (int y = camada_toda.altura() - 1; y >= 0; --y)
+            if (camada_toda.pixel(x, y).a > 0) {
+                topo = camada_toda.pixel(x, y).com_alfa(255);
+                break;
+            }
+        for (int y = 0; y < h; ++y) {
+            float f = static_cast<float>(y + 1) / static_cast<float>(h);
+            t.por(x, y, Cor::entre(topo, sombra, f * SOMBRA_DO_PE));
+        }
+    }
+    return t;
+}
+
+Tela DesenhoFundo::camada(const std::string& nome) {
+    const Camada* c = achar(nome);
+    if (!c) return Tela(L, 1);
+    Tela t = _desenhar(nome, c->altura);
+    if (c->distancia > 0.0f || c->dessaturar > 0.0f) atmosfera(t, c->ar, c->distancia, c->dessaturar);
+    return t;
+}
+
+Tela DesenhoFundo::_desenhar(const std::string& nome, int h) {
     if (nome == "ceu_estrelado") return ceu_estrelado(h);
     if (nome == "serra_anelar") return serra_anelar(h, false);
     if (nome == "serra_anelar_lisa") return serra_anelar(h, true);

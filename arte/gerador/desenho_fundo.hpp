@@ -11,10 +11,29 @@ class DesenhoFundo {
 public:
     static constexpr int LARGURA = 480;
 
+    static constexpr int ALTURA_VISTA = 270;
+
+    // A layer's picture height, the y of its bottom line in the view, and
+    // the air it is seen through: the farther the layer, the more of the
+    // level's sky colour `ar` is mixed in (`distancia`) and the more of its
+    // own colour is taken away (`dessaturar`), so the playfield stands out.
     struct Camada {
         std::string nome;
         int altura;
+        int base;
+        Cor ar;
+        float distancia;
+        float dessaturar;
     };
     static const std::vector<Camada>& camadas();
+    static const Camada* achar(const std::string& nome);
     static Tela camada(const std::string& nome);
+    // What shows below a layer's bottom line down to the bottom of the view:
+    // its foot continues, sinking into shade. Empty for a layer that reaches
+    // the bottom.
+    static int altura_pe(const Camada& c) { return ALTURA_VISTA - c.base; }
+    static Tela pe(const std::string& nome);
+
+private:
+    static Tela _desenhar(const std::string& nome, int altura);
 };

@@ -36,7 +36,11 @@ Tela DesenhoObjetos::saida() {
     // An arrow board pointing on.
     t.poligono({{1, 3}, {21, 3}, {27, 9}, {21, 15}, {1, 15}}, Paleta::MADEIRA_CLARA);
     t.poligono({{1, 12}, {21, 12}, {24, 12}, {21, 15}, {1, 15}}, Paleta::MADEIRA);
-    Letreiro::escrever(t, 2, 5, "SAIDA", Paleta::CONTORNO);
+    // "SAÍDA": the small font has no accents, so the I gets its acute by hand.
+    Letreiro::escrever(t, 2, 6, "SAIDA", Paleta::CONTORNO);
+    const int x_i = 2 + 2 * (Letreiro::LARGURA_LETRA + Letreiro::ESPACO);
+    t.por(x_i + 1, 4, Paleta::CONTORNO);
+    t.por(x_i + 2, 3, Paleta::CONTORNO);
     t.contornar(Paleta::CONTORNO);
     return t;
 }

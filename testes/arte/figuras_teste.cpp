@@ -181,6 +181,31 @@ TEST_F(FigurasDaArte, AsCamadasDeFundoSaoTodasAsVinteEQuatroESentamAcimaDaLinhaD
         EXPECT_EQ(m->largura, 480) << nome;
         EXPECT_GT(m->altura, 0) << nome;
         EXPECT_LE(m->altura, base) << nome << " would reach above the top of the view";
+        // Its foot continues from the bottom line to the bottom of the view, fully opaque.
+        const LinhaManifesto* pe = linha("arte/parallax/" + nome + "_pe.png");
+        if (base == 270) {
+            EXPECT_EQ(pe, nullptr) << nome;
+            continue;
+        }
+        ASSERT_NE(pe, nullptr) << nome;
+        EXPECT_EQ(pe->altura, 270 - base) << nome;
+        Imagem img = imagem("arte/parallax/" + nome + "_pe.png");
+        int transparentes = 0;
+        for (int y = 0; y < img.altura; ++y)
+            for (int x = 0; x < img.largura; ++x) transparentes += img.alfa(x, y) < 255;
+        EXPECT_EQ(transparentes, 0) << nome << ": sky would show through the foot";
+    }
+}
+
+TEST_F(FigurasDaArte, APlacaDeSaidaDizSaidaComAcento) {
+    // "SAÍDA" in the 3 x 5 letters from (2, 6): the I is the third letter, at
+    // x 10-12; its acute rises from (11, 4) to (12, 3), a row clear of it.
+    Imagem img = imagem("arte/objetos/saida.png");
+    EXPECT_EQ(img.pixel(11, 4), CONTORNO);
+    EXPECT_EQ(img.pixel(12, 3), CONTORNO);
+    for (int x = 10; x <= 12; ++x) {
+        EXPECT_EQ(img.pixel(x, 6), CONTORNO) << "the I's top bar at x " << x;
+        EXPECT_NE(img.pixel(x, 5), CONTORNO) << "the accent stands clear of the I at x " << x;
     }
 }
 

@@ -179,7 +179,6 @@ TEST_F(ConstrutorFaseCena, FundoComFatoresProfundidadesEAltura) {
         EXPECT_EQ(camada->repeat_size, (motor::Vec2{480.0, 0.0}));
         EXPECT_EQ(camada->repeat_times, 3);
         EXPECT_EQ(camada->z_index, -100 + i);
-        ASSERT_EQ(camada->child_count(), 1u);
         auto* figura = dynamic_cast<motor::Sprite*>(camada->child(0));
         ASSERT_NE(figura, nullptr);
         EXPECT_FALSE(figura->centered);
@@ -187,6 +186,14 @@ TEST_F(ConstrutorFaseCena, FundoComFatoresProfundidadesEAltura) {
         // Its bottom edge on the layer's bottom line.
         EXPECT_DOUBLE_EQ(figura->position.y + figura->texture->height(), c->base_y);
         EXPECT_DOUBLE_EQ(figura->position.x, 0.0);
+        // Below its bottom line its foot reaches down to the bottom of the view.
+        ASSERT_EQ(camada->child_count(), 2u);
+        auto* pe = dynamic_cast<motor::Sprite*>(camada->child(1));
+        ASSERT_NE(pe, nullptr);
+        ASSERT_TRUE(pe->texture->is_valid()) << ordem[i];
+        EXPECT_FALSE(pe->centered);
+        EXPECT_DOUBLE_EQ(pe->position.y, c->base_y);
+        EXPECT_DOUBLE_EQ(pe->position.y + pe->texture->height(), 270.0);
     }
     EXPECT_EQ(fase()->child(3)->name(), "chao");
     // Sideways a layer slides by its factor; a vertical move moves no layer.

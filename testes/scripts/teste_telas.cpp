@@ -141,18 +141,25 @@ TEST_F(TelasTeste, WorldPanelShowsBothLinesAndFollowsTheChoice) {
     EXPECT_EQ(m->linha_mundo()->outline_size, 4);
     EXPECT_EQ(m->linha_mundo()->global_position(), Vec2(8, 6));
     tecla(SDLK_UP);
-    EXPECT_EQ(m->linha_fase()->text, "Fase 1-5: Chefe: Vapreirão Bufante   [↑/↓ troca de fase, Espaço entra]");
-    // Even the longest line stays clear of the title banner.
+    EXPECT_EQ(m->texto_fase(), "Fase 1-5: Chefe: Vapreirão Bufante   [↑/↓ troca de fase, Espaço entra]");
+    // A line too long for the room before the title banner breaks before the
+    // hint, which goes down whole; a short one stays on one line.
+    const std::vector<std::string> quebrada{"Fase 1-5: Chefe: Vapreirão Bufante", "[↑/↓ troca de fase, Espaço entra]"};
+    EXPECT_EQ(m->linha_fase()->lines(), quebrada);
+    tecla(SDLK_DOWN);
+    EXPECT_EQ(m->linha_fase()->lines().size(), 1u) << m->linha_fase()->text;
     concluir({"1-5"});
     m = abrir_mapa();
     tecla(SDLK_UP);
     tree->step();
     motor::Label* fase = m->linha_fase();
-    ASSERT_EQ(fase->text, "Fase 1-5: Chefe: Vapreirão Bufante  (concluída)   [↑/↓ troca de fase, Espaço entra]");
+    ASSERT_EQ(m->texto_fase(), "Fase 1-5: Chefe: Vapreirão Bufante  (concluída)   [↑/↓ troca de fase, Espaço entra]");
+    const std::vector<std::string> concluida{"Fase 1-5: Chefe: Vapreirão Bufante  (concluída)",
+                                             "[↑/↓ troca de fase, Espaço entra]"};
+    EXPECT_EQ(fase->lines(), concluida);
     double fim = 0;
     for (auto& linha : fase->lines()) fim = std::max(fim, fase->get_font().string_width(linha, fase->font_size));
     EXPECT_LE(8 + fim, m->titulo()->position.x) << "wrapped before the banner";
-    EXPECT_EQ(fase->lines().size(), 2u);
     // The labels let presses through to the map.
     EXPECT_TRUE(dynamic_cast<VistaMapa*>(no_ponto(m->linha_mundo()->global_position() + Vec2(4, 4))));
 }
