@@ -5,7 +5,7 @@
 // fight, standing on its wheels.
 class DesenhoLocomotiva {
 public:
-    static constexpr int LARGURA = 176, ALTURA = 96;
+    static constexpr int LARGURA = 176, ALTURA = 95;
 
-    static Tela corpo();  // 176 x 96, stands on its bottom centre
+    static Tela corpo();  // 176 x 95, stands on its bottom centre
 };
