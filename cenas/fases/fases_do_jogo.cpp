@@ -29,6 +29,9 @@
 #include "scripts/fase_E11.hpp"
 #include "scripts/fase_E12.hpp"
 #include "scripts/fase_E13.hpp"
+#include "scripts/fase_5_1.hpp"
+#include "scripts/fase_6_1.hpp"
+#include "scripts/fase_8_1.hpp"
 
 namespace cenas {
 namespace {
@@ -67,6 +70,9 @@ void registrar_fases() {
     registrar_fase("E11", configuracao<FaseE11>());
     registrar_fase("E12", configuracao<FaseE12>());
     registrar_fase("E13", configuracao<FaseE13>());
+    registrar_fase("5-1", configuracao<Fase51>());
+    registrar_fase("6-1", configuracao<Fase61>());
+    registrar_fase("8-1", configuracao<Fase81>());
 }
 
 }  // namespace cenas
