@@ -285,6 +285,9 @@ private:
                        "o cristal de indice " + std::to_string(i) + " deveria estar nesta celula (ordem de leitura)");
         }
         if (_f.modelo == VerificadorGrade::Modelo::ARENA) return;
+        // The long-level template has spots of its own (56 px over open
+        // ground, over a wide pit's platforms): _cristais_do_molde judges them.
+        if (_f.modelo == VerificadorGrade::Modelo::MOLDE_LONGO) return;
         // Each crystal rests on something or floats with two empty cells below.
         for (auto [x, y] : cs) {
             char abaixo = _em(x, y + 1);
@@ -292,8 +295,6 @@ private:
             if (abaixo == '.' && _em(x, y + 2) == '.' &&
                 (contem(TERRENO, _em(x, y + 3)) || contem(PLATAFORMAS_LUZ, _em(x, y + 3))))
                 continue;
-            // the template's crystal over a wide pit, above its platforms' row
-            if (_f.modelo == VerificadorGrade::Modelo::MOLDE_LONGO && abaixo == '.' && _fosso(x)) continue;
             _falha("apoio-cristal", x, y,
                    "o cristal nao repousa em nada nem flutua com duas celulas vazias sobre um apoio");
         }
@@ -349,6 +350,7 @@ private:
 
     // Only Pipoca pulls levers: a level with levers has her trigger before them.
     void _pipoca() {
+        if (_f.longo.alavanca_sem_pipoca) return;
         auto ms = _todas('M');
         int primeiro_m = std::numeric_limits<int>::max();
         for (auto [x, y] : ms) primeiro_m = std::min(primeiro_m, x);
@@ -410,9 +412,11 @@ private:
         const int chao = _chao(), w = _w();
         if (_em(COLUNAS_LIVRES_INICIO, chao) != 'N')
             _falha("inicio", COLUNAS_LIVRES_INICIO, chao, "o inicio 'N' fica nesta celula");
+        const auto& antes = _f.longo.antes_do_inicio;
         for (int x = 0; x < COLUNAS_LIVRES_INICIO; ++x)
             for (int y = 0; y <= chao; ++y)
-                if (_l[y][x] != '.') _falha("inicio", x, y, "as colunas antes do inicio sao ar sobre o chao");
+                if (_l[y][x] != '.' && std::find(antes.begin(), antes.end(), std::pair<int, int>{x, y}) == antes.end())
+                    _falha("inicio", x, y, "as colunas antes do inicio sao ar sobre o chao");
         const int sx = w - LARGURA_SAIDA;
         if (_em(sx, chao - 1) != 'S') _falha("saida", sx, chao - 1, "a saida 'S' fica na primeira coluna da corrida final");
         for (int x = sx; x < w; ++x) {
@@ -683,6 +687,7 @@ private:
                     char g = _l[y][x];
                     if (g == '.' || g == 'o' || g == 'C') continue;
                     if (y == chao && _meia_plataforma(g) > 0 && largura > LARGURA_FOSSO) continue;
+                    if (y == chao && g == 'k') continue;   // a crumbling floor over a pit of any width
                     _falha("fosso-vazio", x, y, aspas(g) + " sobre o fosso " + std::to_string(a) + "-" + std::to_string(c));
                 }
             if (largura == LARGURA_FOSSO) continue;
@@ -722,11 +727,14 @@ private:
                     ate = c + 1;
                 }
                 const double salto = inicio - borda - folga;
-                if (salto > VerificadorGrade::SALTO_MAX)
+                double maximo = VerificadorGrade::SALTO_MAX;
+                for (auto [fosso, m] : _f.longo.saltos_maiores)
+                    if (fosso == a) maximo = std::max(maximo, m);
+                if (salto > maximo)
                     _falha("travessia", ate, chao,
                            "salto de " + formatar(salto) + " px de " + std::to_string(de) + " a " + std::to_string(ate) +
                                " no fosso " + std::to_string(a) + "-" + std::to_string(c) + ", mais que " +
-                               formatar(VerificadorGrade::SALTO_MAX));
+                               formatar(maximo));
                 if (i < plataformas.size()) {
                     borda = plataformas[i] * T + 8.0 + _meia_plataforma(_l[chao][plataformas[i]]);
                     de = plataformas[i];
@@ -746,13 +754,19 @@ private:
     std::vector<std::pair<int, char>> _eventos(const std::vector<std::pair<int, int>>& fossos,
                                                const std::vector<std::pair<int, int>>& saliencias) const {
         std::vector<std::pair<int, char>> r;
-        for (int x = 0; x < _w(); ++x)
+        const auto& com_gotas = _f.longo.fossos_com_gotas;
+        auto sobre_fosso_com_gotas = [&](int x) {
+            return std::any_of(com_gotas.begin(), com_gotas.end(), [x](auto p) { return x >= p.first && x <= p.second; });
+        };
+        for (int x = 0; x < _w(); ++x) {
+            if (sobre_fosso_com_gotas(x)) continue;
             for (int y = 0; y <= _chao(); ++y) {
                 char g = _l[y][x];
                 if (g != '.' && g != 'X' && g != 'o' && g != 'u') r.push_back({x, g});
             }
+        }
         for (auto [a, c] : fossos)
-            if (c - a + 1 > LARGURA_FOSSO)
+            if (c - a + 1 > LARGURA_FOSSO && !sobre_fosso_com_gotas(a))
                 for (int x = a; x <= c; ++x) r.push_back({x, '_'});
         for (auto [a, c] : saliencias)
             for (int x = a; x <= c; ++x) r.push_back({x, '^'});
@@ -781,8 +795,18 @@ private:
                     r.push_back(e);
             return r;
         };
+        auto nos_pares = [&](int x) {
+            return std::any_of(_f.longo.pares.begin(), _f.longo.pares.end(),
+                               [x](auto p) { return x >= p.first && x <= p.second; });
+        };
         for (size_t i = 0; i + 1 < gotas.size(); ++i) {
-            const int d1 = gotas[i], d2 = gotas[i + 1];
+            int d1 = gotas[i];
+            const int d2 = gotas[i + 1];
+            // drops in pairs: the second of a pair stands beside the rhythm point before it
+            if (nos_pares(d1) && nos_pares(d2)) {
+                if (d2 - d1 == 1) continue;
+                if (nos_pares(d1 - 1) && _l[chao][d1 - 1] == 'o') d1 -= 1;
+            }
             auto ev = eventos_entre(d1, d2);
             // the same run: a gap of whole spacings whose skipped rhythm points are all block cells
             bool mesma_linha = false;
@@ -877,9 +901,11 @@ private:
                 ok = true;
             // over open ground on row 10 or 11, or over a wide pit on row 10
             bool livre = y == 10 || y == 11;
-            for (int yy = y + 1; yy <= chao && livre; ++yy)
+            for (int yy = y + 1; yy < chao && livre; ++yy)
                 if (_l[yy][x] != '.') livre = false;
-            if (livre && _em(x, chao + 1) == '#') ok = true;
+            const bool sobre_plataforma = _meia_plataforma(_em(x, chao)) > 0;
+            if (_em(x, chao) != '.' && !sobre_plataforma) livre = false;
+            if (livre && !sobre_plataforma && _em(x, chao + 1) == '#') ok = true;
             if (livre && y == 10)
                 for (auto [a, c] : fossos)
                     if (x >= a && x <= c && c - a + 1 > LARGURA_FOSSO) ok = true;

@@ -87,6 +87,11 @@ public:
         std::vector<int> na_linha_de_gotas;   // columns of pieces standing inside a run of the drop line
         std::vector<std::pair<int, int>> fossos_com_gotas;   // wide pits the drop line runs over
         std::vector<std::pair<int, int>> cristais_proprios;  // crystals in spots of this level only
+        // What single levels add to the template (5-1, 6-1, 8-1):
+        std::vector<std::pair<int, int>> pares;   // stretches whose drops come in side-by-side pairs
+        std::vector<std::pair<int, double>> saltos_maiores;   // (pit's first column, the longest hop it asks)
+        std::vector<std::pair<int, int>> antes_do_inicio;     // pieces in the columns before the start
+        bool alavanca_sem_pipoca = false;     // a lever that no companion pulls (the gate is passed over)
     };
 
     // Everything a grid must show. Fields left at their defaults check nothing.

@@ -394,6 +394,117 @@ Ficha mapa_e() {
     return f;
 }
 
+// --- 5-1, 6-1 and 8-1 ----------------------------------------------------------
+Ficha mapa_5_1() {
+    Ficha f = molde_longo("5-1", 2273);
+    f.glifos = {{'#', 4328}, {'X', 436}, {'.', 31265}, {'o', 285}, {'u', 16}, {'B', 7}, {'C', 5}, {'Q', 4},
+                {'T', 4},    {'W', 4},   {'Z', 3},     {'f', 1},   {'F', 1},  {'p', 1}, {'l', 1}, {'J', 1},
+                {'h', 1},    {'v', 1},   {'x', 1},     {'g', 1},   {'N', 1},  {'S', 1}};
+    f.primeira_linha = 5;
+    f.linhas_vazias = {8, 9};
+    f.no_chao = NO_CHAO_MOLDE + "ZFJvxg";
+    f.celulas.insert(f.celulas.end(), {{'f', 72, 11}, {'p', 75, 12}, {'l', 157, 13}, {'J', 690, 13}, {'F', 1491, 13},
+                                       {'h', 1510, 13}, {'v', 1886, 13}, {'x', 1890, 13}, {'g', 1894, 13}});
+    pecas(f, 'u', {13, 168, 308, 452, 593, 733, 877, 1021, 1163, 1324, 1465, 1610, 1750, 1901, 2045, 2189}, 13);
+    pecas(f, 'B', {265, 269, 272, 651, 654, 1310, 1315}, 13);
+    pecas(f, 'Z', {1476, 1480, 1484}, 13);
+    pecas(f, 'Q', {83, 254, 640, 1104}, 13);
+    pecas(f, 'T', {146, 577, 666, 1699}, 13);
+    pecas(f, 'W', {173, 622, 681, 2258}, 13);
+    f.cristais = {{690, 5}, {673, 10}, {1188, 10}, {1510, 10}, {165, 11}};
+    blocos(f, 4, 3, {36, 196, 352, 531, 777, 969, 1130, 1186, 1263, 1543, 1665, 1837, 2089, 2231});
+    blocos(f, 4, 2, {66, 629});
+    f.blocos.push_back({688, 6, 2, false, false, 7});   // the crystal ledge over the trampoline
+    f.degraus = {100, 223, 400, 604, 825, 1045, 1171, 1367, 1574, 1721, 1945, 2137};
+    f.fossos = {{121, 124},   {153, 161},   {261, 276},   {288, 291},   {490, 493},   {647, 658},
+                {708, 711},   {921, 924},   {1072, 1075}, {1224, 1227}, {1306, 1319}, {1414, 1417},
+                {1506, 1515}, {1636, 1639}, {1792, 1795}, {1993, 1996}, {2208, 2211}};
+    f.numero_fossos = 17;
+    f.larguras_fossos = {{4, 12}, {9, 1}, {10, 1}, {12, 1}, {14, 1}, {16, 1}};
+    f.fossos_pequenos_com_gota = 6;
+    f.trechos = trechos_de_gotas(2273, {{10, 58, 9}, {90, 138, 8}, {180, 246, 10}, {281, 569, 45}, {584, 614, 5},
+                                        {700, 1096, 62}, {1111, 1328, 28}, {1335, 1406, 20}, {1413, 1469, 9},
+                                        {1492, 1499, 2}, {1516, 1691, 24}, {1706, 2250, 63}});
+    f.longo.checkpoints = 0;
+    f.longo.espacamentos = {{0, 6}, {1111, 7}, {1706, 8}};
+    f.longo.fossos_com_gotas = {{1306, 1319}};   // the one wide pit the drop line runs over
+    f.longo.na_linha_de_gotas = {1188};           // the crystal on the high block 1186-1189
+    f.longo.pares = {{1335, 1406}};
+    f.longo.alavanca_sem_pipoca = true;           // no Pipoca in 5-1: the double gate is passed with a steam burst
+    return f;
+}
+
+Ficha mapa_6_1() {
+    Ficha f = molde_longo("6-1", 2218);
+    f.glifos = {{'#', 4264}, {'X', 460}, {'.', 30456}, {'o', 264}, {'u', 16}, {'W', 4}, {'Q', 4}, {'T', 4},
+                {'C', 4},    {'B', 3},   {'t', 2},     {'n', 1},   {'J', 1},  {'f', 1}, {'M', 1}, {'K', 1},
+                {'N', 1},    {'S', 1}};
+    f.primeira_linha = 5;
+    f.no_chao = NO_CHAO_MOLDE + "MKJ";
+    f.celulas.insert(f.celulas.end(), {{'M', 20, 13}, {'f', 72, 11}, {'K', 616, 13}, {'n', 1134, 13}, {'J', 713, 13}});
+    pecas(f, 'u', {13, 154, 298, 439, 580, 720, 860, 1000, 1149, 1289, 1429, 1569, 1710, 1854, 1998, 2142}, 13);
+    pecas(f, 't', {91, 96}, 13);
+    pecas(f, 'B', {680, 684, 687}, 13);
+    pecas(f, 'W', {387, 669, 1103, 2203}, 13);
+    pecas(f, 'Q', {80, 405, 704, 1121}, 13);
+    pecas(f, 'T', {108, 564, 724, 1644}, 13);
+    f.cristais = {{713, 5}, {97, 10}, {696, 10}, {1112, 10}};
+    blocos(f, 4, 3, {39, 246, 418, 594, 811, 1031, 1110, 1238, 1472, 1615, 1754, 1946, 2159});
+    blocos(f, 4, 2, {66, 394});
+    blocos(f, 6, 6, {1140});                            // the tall column
+    f.blocos.push_back({711, 6, 2, false, false, 7});   // the crystal ledge over the trampoline
+    f.degraus = {127, 324, 477, 639, 903, 1065, 1332, 1518, 1662, 1802, 2042, 2179};
+    f.fossos = {{87, 100},    {198, 201},   {353, 356},   {518, 521},   {676, 691},   {766, 769},  {949, 952},
+                {1128, 1139}, {1192, 1195}, {1378, 1381}, {1590, 1593}, {1684, 1687}, {1898, 1901}, {2090, 2093}};
+    f.numero_fossos = 14;
+    f.larguras_fossos = {{4, 11}, {12, 1}, {14, 1}, {16, 1}};
+    f.fossos_pequenos_com_gota = 7;
+    f.trechos = trechos_de_gotas(2218, {{10, 58, 8}, {115, 379, 40}, {412, 556, 22}, {571, 661, 14},
+                                        {731, 1095, 50}, {1146, 1636, 67}, {1651, 2195, 63}});
+    f.longo.espacamentos = {{0, 6}, {731, 7}, {1651, 8}};
+    f.longo.formas = {{1140, {6, 6, 6, 6, 6, 6}}};
+    f.longo.na_linha_de_gotas = {20, 616};        // the Pipoca trigger and the checkpoint, across the drop line
+    f.longo.saltos_maiores = {{1128, 72.0}};      // a running jump onto the balloon stone, landing 24 px higher
+    return f;
+}
+
+Ficha mapa_8_1() {
+    Ficha f = molde_longo("8-1", 2350);
+    f.glifos = {{'#', 4596}, {'X', 566}, {'.', 32096}, {'o', 301}, {'u', 17}, {'C', 4}, {'Q', 3}, {'T', 3},
+                {'W', 3},    {'m', 1},   {'f', 1},     {'e', 1},   {'i', 1},  {'q', 1}, {'w', 1}, {'z', 1},
+                {'k', 1},    {'K', 1},   {'N', 1},     {'S', 1}};
+    f.primeira_linha = 7;
+    f.no_chao = NO_CHAO_MOLDE + "fweizm";
+    f.celulas.insert(f.celulas.end(), {{'m', 1, 13}, {'f', 72, 13}, {'K', 118, 10}, {'e', 1328, 13}, {'i', 1338, 13},
+                                       {'q', 2069, 12}, {'w', 2099, 13}, {'z', 2114, 13}, {'k', 2171, 13}});
+    pecas(f, 'u', {13, 157, 301, 445, 589, 731, 875, 1019, 1163, 1304, 1446, 1587, 1731, 1871, 2014, 2158, 2298}, 13);
+    pecas(f, 'Q', {594, 697, 1511}, 13);
+    pecas(f, 'W', {679, 1493, 2335}, 13);
+    pecas(f, 'T', {639, 1186, 1772}, 13);
+    f.cristais = {{102, 7}, {82, 10}, {648, 10}, {1502, 10}};
+    blocos(f, 4, 3, {39, 80, 249, 489, 646, 686, 710, 919, 1111, 1261, 1406, 1500, 1558, 1748, 1915, 2080, 2252});
+    blocos(f, 6, 3, {116});          // the wide block with the checkpoint
+    blocos(f, 4, 3, {96, 662});      // the towers' steps
+    blocos(f, 4, 6, {100});          // and their tops
+    blocos(f, 6, 6, {666});
+    f.degraus = {135, 345, 537, 775, 967, 1171, 1312, 1466, 1631, 1801, 1962, 2132, 2313};
+    f.fossos = {{201, 204},   {393, 396},   {613, 616},   {823, 826},   {1063, 1066}, {1222, 1225}, {1370, 1373},
+                {1533, 1536}, {1679, 1682}, {1834, 1837}, {2038, 2041}, {2169, 2172}, {2210, 2213}};
+    f.numero_fossos = 13;
+    f.larguras_fossos = {{4, 13}};
+    f.fossos_pequenos_com_gota = 10;
+    f.trechos = trechos_de_gotas(2350, {{10, 58, 8}, {130, 586, 69}, {601, 631, 6}, {704, 1166, 71},
+                                        {1193, 1325, 21}, {1329, 1485, 24}, {1518, 1764, 39}, {1779, 2067, 34},
+                                        {2079, 2095, 3}, {2100, 2108, 2}, {2115, 2163, 6}, {2175, 2327, 18}});
+    f.longo.espacamentos = {{0, 6}, {1779, 8}};
+    f.longo.formas = {{116, {3, 3, 3, 3, 3, 3}}, {96, {3, 3, 3, 3, 6, 6, 6, 6}}, {662, {3, 3, 3, 3, 6, 6, 6, 6, 6, 6}}};
+    f.longo.cristais_proprios = {{102, 7}};   // over the first tower's top
+    f.longo.antes_do_inicio = {{1, 13}};      // the rising magma, four columns behind the start
+    f.longo.na_linha_de_gotas = {1338};       // the battery pickup, inside the dark zone's run of drops
+    f.longo.pausas_livres = {1166};           // the stair's two rhythm points before the mine cart at 1186
+    return f;
+}
+
 }  // namespace
 
 const std::vector<VerificadorGrade::Ficha>& FichasGrade::longas_3_4_7() {
@@ -417,9 +528,14 @@ const std::vector<VerificadorGrade::Ficha>& FichasGrade::arenas_7_8() {
     return fichas;
 }
 
+const std::vector<VerificadorGrade::Ficha>& FichasGrade::longas_5_6_8() {
+    static const std::vector<Ficha> fichas = {mapa_5_1(), mapa_6_1(), mapa_8_1()};
+    return fichas;
+}
+
 const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
     if (fase == "E") return &estrela();
-    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7(), &arenas_7_8()})
+    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7(), &arenas_7_8(), &longas_5_6_8()})
         for (const auto& f : *grupo)
             if (f.fase == fase) return &f;
     return nullptr;

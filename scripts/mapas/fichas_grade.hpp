@@ -18,6 +18,8 @@ public:
     static const VerificadorGrade::Ficha& estrela();
     // The sheets of the boss arenas 7-2 and 8-2, in that order.
     static const std::vector<VerificadorGrade::Ficha>& arenas_7_8();
+    // The sheets of 5-1, 6-1 and 8-1, in that order.
+    static const std::vector<VerificadorGrade::Ficha>& longas_5_6_8();
     // The sheet of one level id, or null.
     static const VerificadorGrade::Ficha* da_fase(const std::string& fase);
     // The sheets of the star challenges "E01" to "E13", in that order.
