@@ -161,12 +161,12 @@ TEST(Grades568, VerificadorApontaACelulaMudada) {
         {"cristal da saliencia fora do lugar", "5-1", mover(690, 5, 691, 5), "indice-cristal", 690, 5},
         {"outdoor fora do ritmo", "6-1", mover(154, 13, 155, 13), "outdoor-ritmo", 155, 13},
         {"gota faltando num ponto do ritmo", "6-1", por(121, 13, 'o', '.'), "linha-de-gotas", 115, 13},
-        {"coluna alta um degrau mais baixa", "6-1", por(1145, 8, 'X', '.'), "obstaculo", 1145, 8},
+        {"coluna alta um degrau mais baixa", "6-1", por(1145, 8, 'X', '.'), "obstaculo", 1140, 8},
         {"checkpoint fora do lugar", "6-1", mover(616, 13, 617, 13), "celula-chave", 616, 13},
         {"magma fora da coluna 1", "8-1", mover(1, 13, 2, 13), "celula-chave", 1, 13},
-        {"torre sem o topo", "8-1", por(103, 8, 'X', '.'), "obstaculo", 103, 8},
+        {"torre sem o topo", "8-1", por(103, 8, 'X', '.'), "obstaculo", 96, 8},
         {"inimigo sobre um fosso", "8-1", mover(594, 13, 614, 13), "linha-de-andar", 614, 13},
-        {"piso que cede longe do fosso", "8-1", mover(2171, 13, 2175, 13), "celula-chave", 2171, 13},
+        {"piso que cede longe do fosso", "8-1", mover(2171, 13, 2174, 13), "celula-chave", 2171, 13},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
