@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_set>
 
 #include "motor/core/log.hpp"
 #include "motor/platform/files.hpp"
@@ -36,11 +37,12 @@ std::vector<std::string> textos_de(const json& dados, const char* chave, bool no
     std::vector<std::string> out;
     auto it = dados.find(chave);
     if (it == dados.end() || !it->is_array()) return out;
+    std::unordered_set<std::string> vistos;
     for (const json& e : *it) {
         if (!e.is_string()) continue;
-        std::string s = e.get<std::string>();
-        if (no_maximo_uma_vez && std::find(out.begin(), out.end(), s) != out.end()) continue;
-        out.push_back(std::move(s));
+        const std::string& s = e.get_ref<const std::string&>();
+        if (no_maximo_uma_vez && !vistos.insert(s).second) continue;
+        out.push_back(s);
     }
     return out;
 }
@@ -49,6 +51,7 @@ std::vector<std::string> textos_de(const json& dados, const char* chave, bool no
 
 Jogo::Jogo() : motor::Node("Jogo") {
     g_instancia = this;
+    if (std::string caminho = caminho_save(); !caminho.empty()) motor::remove_stale_temp_files(caminho);
     carregar();
 }
 
@@ -123,6 +126,12 @@ std::string Jogo::proxima_fase(const std::string& id) {
 }
 
 void Jogo::novo_jogador() {
+    // The save on disk before anything changes; kept aside below, before
+    // the new player's save replaces it.
+    std::string caminho = caminho_save();
+    std::string antigo;
+    bool tem_antigo = !caminho.empty() &&
+                      motor::read_file_capped(caminho, antigo, TAMANHO_MAXIMO_SAVE) == motor::ReadStatus::ok;
     gotas = 0;
     vidas = VIDAS_INICIAIS;
     selos.clear();
@@ -135,6 +144,7 @@ void Jogo::novo_jogador() {
     traje_aguadeira = false;
     bateria_lanterna = BATERIA_MAX;
     limpar_checkpoint();
+    if (tem_antigo) _guardar_anterior(caminho, antigo);
     salvar();
     gotas_mudaram.emit(gotas);
 }
@@ -161,21 +171,32 @@ nlohmann::ordered_json Jogo::para_json() const {
 
 void Jogo::salvar() {
     std::string caminho = caminho_save();
-    if (caminho.empty() || !motor::write_text_file_atomic(caminho, para_json().dump(1, '\t') + "\n"))
+    if (caminho.empty() || !motor::write_text_file_atomic(caminho, _texto_save()))
         motor::log_warn("Não foi possível gravar o save.");
 }
 
 void Jogo::carregar() {
     std::string caminho = caminho_save();
-    if (caminho.empty() || !motor::file_exists(caminho)) return;
+    if (caminho.empty()) return;
     std::string texto;
-    if (!motor::read_text_file(caminho, texto)) {
-        _guardar_corrompido(caminho);
+    switch (motor::read_file_capped(caminho, texto, TAMANHO_MAXIMO_SAVE)) {
+    case motor::ReadStatus::ok:
+        break;
+    case motor::ReadStatus::missing:
+        return;
+    case motor::ReadStatus::not_regular:
+        _guardar_corrompido(caminho, "não é um arquivo comum");
+        return;
+    case motor::ReadStatus::too_large:
+        _guardar_corrompido(caminho, "passa de " + std::to_string(TAMANHO_MAXIMO_SAVE) + " bytes");
+        return;
+    case motor::ReadStatus::failed:
+        _guardar_corrompido(caminho, "não pôde ser lido");
         return;
     }
     json dados = json::parse(texto, nullptr, /*allow_exceptions=*/false);
     if (!dados.is_object()) {  // no JSON (a discarded value), or an array, number, string
-        _guardar_corrompido(caminho);
+        _guardar_corrompido(caminho, "não é um save válido");
         return;
     }
     _aplicar(dados);
@@ -222,15 +243,27 @@ void Jogo::_aplicar(const json& dados) {
     bateria_lanterna = b.is_number() && std::isfinite(b.get<double>()) ? b.get<double>() : BATERIA_MAX;
 }
 
+std::string Jogo::_texto_save() const { return para_json().dump(1, '\t') + "\n"; }
+
 // The damaged save is moved out of the way (never overwritten by the next
-// save); an earlier kept-aside file is not replaced either.
-void Jogo::_guardar_corrompido(const std::string& caminho) {
+// save); an earlier kept-aside file is not replaced either. A link is moved
+// as the link, never followed.
+void Jogo::_guardar_corrompido(const std::string& caminho, const std::string& motivo) {
     std::string destino = caminho + SUFIXO_CORROMPIDO;
     for (int n = 2; motor::file_exists(destino); ++n) destino = caminho + SUFIXO_CORROMPIDO + "." + std::to_string(n);
     if (motor::rename_file(caminho, destino))
-        motor::log_warn("O save não pôde ser lido e foi guardado como '" + destino + "'; o jogo começa do início.");
+        motor::log_warn("O save " + motivo + " e foi guardado como '" + destino + "'; o jogo começa do início.");
     else
-        motor::log_warn("O save '" + caminho + "' não pôde ser lido nem posto de lado.");
+        motor::log_warn("O save '" + caminho + "' " + motivo + " e não pôde ser posto de lado.");
+}
+
+// The save about to be replaced, copied atomically over the one kept before.
+// A save that holds nothing but a new player's progress (the button pressed
+// twice) would only push the real one out, so it is not kept.
+void Jogo::_guardar_anterior(const std::string& caminho, const std::string& texto_antigo) {
+    if (texto_antigo == _texto_save()) return;
+    if (!motor::write_text_file_atomic(caminho + SUFIXO_ANTERIOR, texto_antigo))
+        motor::log_warn("O save anterior não pôde ser guardado em '" + caminho + SUFIXO_ANTERIOR + "'.");
 }
 
 void Jogo::_notification(int what) {

@@ -25,6 +25,12 @@ public:
     static constexpr const char* CAMINHO_SAVE = "vapreira.json";
     // A save file that cannot be read is kept aside under this suffix.
     static constexpr const char* SUFIXO_CORROMPIDO = ".corrompido";
+    // "Novo jogador" keeps the save it replaces under this suffix (one
+    // generation), so the progress can be brought back by hand.
+    static constexpr const char* SUFIXO_ANTERIOR = ".anterior";
+    // A real save is under 1 KiB; a file over this is no save of ours and is
+    // kept aside unread.
+    static constexpr size_t TAMANHO_MAXIMO_SAVE = 1024 * 1024;
     // The save file's format version ("versao" in the file).
     static constexpr int VERSAO_SAVE = 1;
     static constexpr const char* VERSAO = "0.1.0";
@@ -45,7 +51,8 @@ public:
 
     using Cristais = std::array<bool, CRISTAIS_POR_FASE>;
 
-    // Loads the save file of motor::user_data_dir() at once.
+    // Removes the temporary files a killed save left in motor::user_data_dir()
+    // and loads the save file at once.
     Jogo();
     ~Jogo() override;
 
@@ -89,7 +96,8 @@ public:
     // The level after id in ORDEM_FASES; empty for the last and for ids
     // outside the order.
     static std::string proxima_fase(const std::string& id);
-    // Progress back to the start, then saved at once.
+    // Progress back to the start, then saved at once. The save it replaces is
+    // first kept as vapreira.json.anterior.
     void novo_jogador();
     // Writes the save file atomically; a failure logs a warning and keeps
     // everything in memory.
@@ -104,5 +112,7 @@ public:
 
 private:
     void _aplicar(const nlohmann::json& dados);
-    void _guardar_corrompido(const std::string& caminho);
+    void _guardar_corrompido(const std::string& caminho, const std::string& motivo);
+    void _guardar_anterior(const std::string& caminho, const std::string& texto_antigo);
+    std::string _texto_save() const;
 };

@@ -1,9 +1,13 @@
-// Atomic writes never leave a torn file.
+// Atomic writes never leave a torn or misdirected file; reads take only a
+// regular file up to a cap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "motor/platform/files.hpp"
 
@@ -17,6 +21,33 @@ fs::path pasta_temporaria(const std::string& nome) {
     fs::create_directories(p);
     return p;
 }
+
+void escrever(const fs::path& p, const std::string& texto) { std::ofstream(p, std::ios::binary) << texto; }
+
+std::string ler(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names of a folder's entries, sorted.
+std::vector<std::string> entradas(const fs::path& d) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(d)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The steps of the atomic writes while it lives.
+struct Passos {
+    std::vector<std::string> lista;
+    Passos() {
+        observe_writes_for_tests([this](const std::string& p) { lista.push_back(p); });
+    }
+    ~Passos() {
+        observe_writes_for_tests({});
+        set_temp_suffixes_for_tests({});
+    }
+};
 }  // namespace
 
 TEST(Arquivos, AtomicWriteReplacesAndReadsBack) {
@@ -27,7 +58,148 @@ TEST(Arquivos, AtomicWriteReplacesAndReadsBack) {
     std::string lido;
     ASSERT_TRUE(read_text_file(arq, lido));
     EXPECT_EQ(lido, "dois");
-    EXPECT_FALSE(fs::exists(arq + ".tmp"));
+    EXPECT_EQ(entradas(d), std::vector<std::string>{"a.json"}) << "no temporary file left";
+    fs::remove_all(d);
+}
+
+TEST(Arquivos, AtomicWriteSyncsTheFileThenRenamesThenSyncsTheFolder) {
+    fs::path d = pasta_temporaria("ordem");
+    std::string arq = (d / "a.json").string();
+    Passos passos;
+    ASSERT_TRUE(write_text_file_atomic(arq, "um"));
+    ASSERT_TRUE(write_text_file_atomic(arq, "dois"));
+    ASSERT_EQ(passos.lista.size(), 8u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& criar = passos.lista[static_cast<size_t>(4 * i)];
+        ASSERT_EQ(criar.rfind("create " + arq + ".tmp.", 0), 0u) << criar;
+        std::string tmp = criar.substr(7);
+        EXPECT_EQ(passos.lista[static_cast<size_t>(4 * i + 1)], "sync " + tmp);
+        EXPECT_EQ(passos.lista[static_cast<size_t>(4 * i + 2)], "rename " + tmp + " " + arq);
+        EXPECT_EQ(passos.lista[static_cast<size_t>(4 * i + 3)], "sync-folder " + d.string());
+    }
+    EXPECT_NE(passos.lista[0], passos.lista[4]) << "each write has a name of its own";
+    fs::remove_all(d);
+}
+
+// Whatever sits at a temporary name (the old fixed one, or the ones a write
+// tries first) is left as it is, never written through, and the write goes
+// to the next free name.
+TEST(Arquivos, PlantedLinksAndFoldersAtTempNamesAreLeftAlone) {
+    struct Caso {
+        const char* nome;
+        void (*plantar)(const fs::path& onde, const fs::path& alvo);
+        bool e_link;
+    };
+    const Caso casos[] = {
+        {"link para um arquivo", [](const fs::path& o, const fs::path& a) { fs::create_symlink(a, o); }, true},
+        {"link solto", [](const fs::path& o, const fs::path& a) { fs::create_symlink(a.string() + ".nada", o); }, true},
+        {"pasta", [](const fs::path& o, const fs::path&) { fs::create_directory(o); }, false},
+        {"link para uma pasta", [](const fs::path& o, const fs::path& a) { fs::create_directory_symlink(a.parent_path(), o); },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::path d = pasta_temporaria("plantado");
+        fs::path fora = pasta_temporaria("plantado_alvo");
+        fs::path alvo = fora / "alvo";
+        escrever(alvo, "intocado");
+        std::string arq = (d / "a.json").string();
+        // Planted at the old fixed name and at the first two names tried.
+        const std::vector<std::string> nomes{arq + ".tmp", arq + ".tmp.um", arq + ".tmp.dois"};
+        for (const std::string& n : nomes) c.plantar(n, alvo);
+        Passos passos;
+        set_temp_suffixes_for_tests({"um", "dois", "tres"});
+
+        ASSERT_TRUE(write_text_file_atomic(arq, "o save"));
+        EXPECT_EQ(ler(alvo), "intocado");
+        EXPECT_EQ(entradas(fora), std::vector<std::string>{"alvo"});
+        EXPECT_FALSE(fs::is_symlink(arq));
+        EXPECT_TRUE(fs::is_regular_file(arq));
+        EXPECT_EQ(ler(arq), "o save");
+        ASSERT_FALSE(passos.lista.empty());
+        EXPECT_EQ(passos.lista[0], "create " + arq + ".tmp.tres");
+        for (const std::string& n : nomes) {
+            EXPECT_EQ(fs::is_symlink(n), c.e_link) << n;
+            if (!c.e_link) {
+                EXPECT_TRUE(fs::is_directory(n)) << n;
+            }
+        }
+        fs::remove_all(d);
+        fs::remove_all(fora);
+    }
+}
+
+TEST(Arquivos, ALinkAtTheFileItselfIsReplacedNotWrittenThrough) {
+    fs::path d = pasta_temporaria("link_arquivo");
+    escrever(d / "alvo", "intocado");
+    fs::create_symlink(d / "alvo", d / "a.json");
+    ASSERT_TRUE(write_text_file_atomic((d / "a.json").string(), "novo"));
+    EXPECT_EQ(ler(d / "alvo"), "intocado");
+    EXPECT_FALSE(fs::is_symlink(d / "a.json"));
+    EXPECT_EQ(ler(d / "a.json"), "novo");
+    fs::remove_all(d);
+}
+
+TEST(Arquivos, StaleTempFilesOfOurNamingAreRemovedButNoLinkOrFolder) {
+    fs::path d = pasta_temporaria("restos");
+    fs::path fora = pasta_temporaria("restos_alvo");
+    escrever(fora / "alvo", "intocado");
+    std::string arq = (d / "a.json").string();
+    escrever(d / "a.json", "o save");
+    escrever(d / "a.json.tmp", "resto antigo");
+    escrever(d / "a.json.tmp.123.4.abcdefgh", "resto");
+    fs::create_symlink(fora / "alvo", d / "a.json.tmp.link");
+    fs::create_directory_symlink(fora, d / "a.json.tmp.linkpasta");
+    fs::create_directory(d / "a.json.tmp.pasta");
+    escrever(d / "a.json.tmp.pasta" / "dentro", "x");
+    escrever(d / "b.json.tmp.1", "de outro");
+    escrever(d / "a.jsonx.tmp.1", "de outro");
+    escrever(d / "a.json.tmpx", "de outro");
+
+    EXPECT_EQ(remove_stale_temp_files(arq), 2);
+    EXPECT_EQ(entradas(d), (std::vector<std::string>{"a.json", "a.json.tmp.link", "a.json.tmp.linkpasta",
+                                                     "a.json.tmp.pasta", "a.json.tmpx", "a.jsonx.tmp.1",
+                                                     "b.json.tmp.1"}));
+    EXPECT_EQ(ler(d / "a.json"), "o save");
+    EXPECT_EQ(ler(fora / "alvo"), "intocado");
+    EXPECT_EQ(ler(d / "a.json.tmp.pasta" / "dentro"), "x");
+    EXPECT_EQ(remove_stale_temp_files((d / "nao_existe" / "a.json").string()), 0);
+    fs::remove_all(d);
+    fs::remove_all(fora);
+}
+
+TEST(Arquivos, CappedReadTakesOnlyARegularFileUpToTheCap) {
+    fs::path d = pasta_temporaria("leitura");
+    escrever(d / "dez", "0123456789");
+    escrever(d / "onze", "0123456789A");
+    escrever(d / "vazio", "");
+    ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0);  // nobody writes: a blocking open would wait for ever
+    fs::create_symlink("/dev/zero", d / "zero");
+    fs::create_symlink(d / "dez", d / "link_dez");
+    fs::create_directory(d / "pasta");
+    struct Caso {
+        const char* nome;
+        ReadStatus esperado;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"dez", ReadStatus::ok, "0123456789"},     {"link_dez", ReadStatus::ok, "0123456789"},
+        {"vazio", ReadStatus::ok, ""},             {"onze", ReadStatus::too_large, ""},
+        {"fifo", ReadStatus::not_regular, ""},     {"zero", ReadStatus::not_regular, ""},
+        {"pasta", ReadStatus::not_regular, ""},    {"nada", ReadStatus::missing, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::string lido = "lixo de antes";
+        EXPECT_EQ(read_file_capped((d / c.nome).string(), lido, 10), c.esperado);
+        EXPECT_EQ(lido, c.texto);
+    }
+    if (::geteuid() != 0) {  // root reads anything
+        ::chmod((d / "dez").c_str(), 0);
+        std::string lido;
+        EXPECT_EQ(read_file_capped((d / "dez").string(), lido, 10), ReadStatus::failed);
+    }
     fs::remove_all(d);
 }
 
@@ -41,7 +213,7 @@ TEST(Arquivos, FailedWriteLeavesTheOldFileWhole) {
     std::string lido;
     ASSERT_TRUE(read_text_file(arq, lido));
     EXPECT_EQ(lido, "conteudo antigo");
-    EXPECT_FALSE(fs::exists(arq + ".tmp"));
+    EXPECT_EQ(entradas(d), std::vector<std::string>{"a.json"}) << "the torn temporary file is removed";
 
     if (::geteuid() != 0) {  // root writes anywhere
         ::chmod(d.c_str(), 0555);

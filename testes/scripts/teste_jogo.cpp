@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
@@ -267,9 +268,10 @@ TEST_F(JogoTeste, LoadingMakesEveryValueSafe) {
              "estrelas_vencidas": null, "traje_aguadeira": 0, "bateria_lanterna": "cheia"})",
          "{}", false},
         {"listas com lixo e repetidos",
-         R"({"fases_concluidas": ["1-1", 2, "1-2", "1-1"], "estrelas_vencidas": ["E01", "E01", null],
+         R"({"fases_concluidas": ["1-2", 2, "1-1", "1-2", "0-9", "1-1"], "estrelas_vencidas": ["E01", "E01", null],
              "carimbos": ["b", "b"]})",
-         R"({"fases_concluidas": ["1-1", "1-2"], "estrelas_vencidas": ["E01"], "carimbos": ["b", "b"]})", false},
+         R"({"fases_concluidas": ["1-2", "1-1", "0-9"], "estrelas_vencidas": ["E01"], "carimbos": ["b", "b"]})",
+         false},
         {"tudo lido",
          R"({"versao": 7, "desconhecida": 1, "modo_uma_mao": true, "gotas": 5, "vidas": 9, "selos": [3],
              "cristais": {"2-1": [true, true, true, true, true]}, "fase_atual": "2-1", "carimbos": ["c"],
@@ -404,6 +406,150 @@ TEST_F(JogoTeste, DamagedSaveIsKeptAsideNotOverwritten) {
     EXPECT_EQ(ler(pasta / "vapreira.json.corrompido"), "{\"gotas\": 5, ");
     EXPECT_EQ(ler(pasta / "vapreira.json.corrompido.2"), "[]");
     EXPECT_TRUE(json::parse(ler(save())).is_object());
+}
+
+// What lies at the save's path may be no file of ours: the start neither
+// hangs nor reads without bound; it begins with the defaults and keeps the
+// thing aside, as it is, for the player to look at.
+TEST_F(JogoTeste, ASaveThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
+    const std::string um_mib_menos_o_json = std::string(1048576 - 13, ' ');
+    struct Caso {
+        const char* nome;
+        void (*plantar)(const fs::path& save, const std::string& enchimento);
+        fs::file_type tipo;  // of the thing kept aside
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"fifo", [](const fs::path& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         fs::file_type::fifo, "não é um arquivo comum"},
+        {"link para /dev/zero", [](const fs::path& p, const std::string&) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::symlink, "não é um arquivo comum"},
+        {"pasta", [](const fs::path& p, const std::string&) { fs::create_directory(p); }, fs::file_type::directory,
+         "não é um arquivo comum"},
+        // A valid save one byte over 1 MiB.
+        {"acima do limite", [](const fs::path& p, const std::string& e) { escrever(p, R"({"gotas": 5})" + e + "  "); },
+         fs::file_type::regular, "passa de 1048576 bytes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        c.plantar(save(), um_mib_menos_o_json);
+        motor::log_capture_start();
+        {
+            Jogo jogo;
+            EXPECT_EQ(jogo.para_json(), padrao());
+            EXPECT_TRUE(algum_log_contem(c.motivo));
+            EXPECT_TRUE(algum_log_contem("vapreira.json.corrompido"));
+            EXPECT_EQ(fs::symlink_status(pasta / "vapreira.json.corrompido").type(), c.tipo);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(save())));
+            jogo.gotas = 4;
+            jogo.salvar();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save())));
+        EXPECT_EQ(Jogo().gotas, 4);
+    }
+    // Exactly 1 MiB is still a save.
+    escrever(save(), R"({"gotas": 5})" + um_mib_menos_o_json + " ");
+    ASSERT_EQ(fs::file_size(save()), 1048576u);
+    EXPECT_EQ(Jogo().gotas, 5);
+}
+
+// Every name the save's temporary file may take: the old fixed one and the
+// ones tried first. A link there is never written through (not even as
+// root); a folder there does not stop the save.
+TEST_F(JogoTeste, SavingGoesAroundLinksAndFoldersPlantedAtTempNames) {
+    fs::path fora = pasta / "fora";
+    fs::create_directories(fora);
+    escrever(fora / "alvo", "intocado");
+    const std::string base = save().string();
+    fs::create_symlink(fora / "alvo", base + ".tmp");
+    fs::create_symlink(fora / "alvo", base + ".tmp.a");
+    fs::create_directory(base + ".tmp.b");
+    fs::create_symlink(fora, base + ".tmp.c");
+    motor::set_temp_suffixes_for_tests({"a", "b", "c", "d"});
+    Jogo jogo;  // the start removes only regular leftovers
+    jogo.gotas = 17;
+    jogo.salvar();
+    motor::set_temp_suffixes_for_tests({});
+    EXPECT_EQ(ler(fora / "alvo"), "intocado");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fora), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save())));
+    EXPECT_EQ(Jogo().gotas, 17);
+    EXPECT_FALSE(algum_log_contem("Não foi possível gravar o save."));
+    for (const char* sufixo : {".tmp", ".tmp.a", ".tmp.c"}) EXPECT_TRUE(fs::is_symlink(base + sufixo)) << sufixo;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(base + ".tmp.b")));
+}
+
+TEST_F(JogoTeste, TheStartRemovesTempFilesAKilledSaveLeft) {
+    fs::path fora = pasta / "fora";
+    fs::create_directories(fora);
+    escrever(fora / "alvo", "intocado");
+    escrever(save(), R"({"gotas": 6})");
+    const std::string base = save().string();
+    escrever(base + ".tmp", R"({"gotas": 1})");
+    escrever(base + ".tmp.4242.7.qwertyui", R"({"gotas": 2)");
+    fs::create_symlink(fora / "alvo", base + ".tmp.link");
+    Jogo jogo;
+    EXPECT_EQ(jogo.gotas, 6);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base + ".tmp")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base + ".tmp.4242.7.qwertyui")));
+    EXPECT_TRUE(fs::is_symlink(base + ".tmp.link"));
+    EXPECT_EQ(ler(fora / "alvo"), "intocado");
+}
+
+TEST_F(JogoTeste, SavingFlushesTheFolderAfterTheRename) {
+    std::vector<std::string> passos;
+    motor::observe_writes_for_tests([&](const std::string& p) { passos.push_back(p.substr(0, p.find(' '))); });
+    Jogo jogo;
+    jogo.salvar();
+    motor::observe_writes_for_tests({});
+    EXPECT_EQ(passos, (std::vector<std::string>{"create", "sync", "rename", "sync-folder"}));
+}
+
+TEST_F(JogoTeste, NewPlayerKeepsThePreviousSaveAside) {
+    const fs::path anterior = pasta / "vapreira.json.anterior";
+    Jogo jogo;
+    jogo.novo_jogador();  // no save yet: nothing to keep
+    EXPECT_FALSE(fs::exists(anterior));
+
+    jogo.marcar_fase_concluida("1-1");
+    jogo.gotas = 30;
+    jogo.salvar();
+    const std::string progresso = ler(save());
+    jogo.novo_jogador();
+    EXPECT_EQ(ler(anterior), progresso);
+    EXPECT_EQ(json::parse(ler(save()))["fases_concluidas"], json::array());
+
+    // Pressed again at once: the new player's save would push the progress out.
+    jogo.novo_jogador();
+    EXPECT_EQ(ler(anterior), progresso);
+
+    // One generation: the next reset keeps only the save it replaces.
+    jogo.marcar_fase_concluida("1-2");
+    jogo.salvar();
+    const std::string segundo = ler(save());
+    jogo.novo_jogador();
+    EXPECT_EQ(ler(anterior), segundo);
+
+    // Brought back by hand, the kept save loads as it was.
+    fs::rename(anterior, save());
+    Jogo de_volta;
+    EXPECT_EQ(de_volta.fases_concluidas, std::vector<std::string>{"1-2"});
+}
+
+TEST_F(JogoTeste, ALinkAtTheKeptAsideNameIsReplacedNotWrittenThrough) {
+    fs::path fora = pasta / "fora";
+    fs::create_directories(fora);
+    escrever(fora / "alvo", "intocado");
+    fs::create_symlink(fora / "alvo", pasta / "vapreira.json.anterior");
+    Jogo jogo;
+    jogo.gotas = 12;
+    jogo.salvar();
+    jogo.novo_jogador();
+    EXPECT_EQ(ler(fora / "alvo"), "intocado");
+    EXPECT_FALSE(fs::is_symlink(pasta / "vapreira.json.anterior"));
+    EXPECT_EQ(json::parse(ler(pasta / "vapreira.json.anterior"))["gotas"], 12);
 }
 
 TEST_F(JogoTeste, AutoloadLoadsAtStartAndSavesOnCloseAndPause) {

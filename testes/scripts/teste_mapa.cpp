@@ -3,6 +3,7 @@
 #include "testes/scripts/teste_telas_comum.hpp"
 
 #include <cmath>
+#include <fstream>
 
 #include "scripts/como_jogar.hpp"
 #include "scripts/modal_historia.hpp"
@@ -319,12 +320,17 @@ TEST_F(MapaTeste, StoneAndStarIconsPixelForPixel) {
 TEST_F(MapaTeste, NovoJogadorResetsAndReopensWithTheStory) {
     concluir({"1-1", "1-2"});
     dar_cristais(7);
+    jogo->salvar();
     MapaMundo* m = abrir_mapa();
     ASSERT_EQ(id_escolhido(m), "1-3");
     apertar(m->botao("Novo jogador"));
     EXPECT_TRUE(jogo->fases_concluidas.empty());
     EXPECT_FALSE(jogo->historia_vista);
     EXPECT_TRUE(fs::exists(pasta / "vapreira.json")) << "the reset is saved";
+    // The progress it replaced is kept beside it, to be brought back by hand.
+    std::ifstream anterior(pasta / "vapreira.json.anterior");
+    nlohmann::json guardado = nlohmann::json::parse(anterior, nullptr, false);
+    EXPECT_EQ(guardado["fases_concluidas"], (nlohmann::json{"1-1", "1-2"}));
     tree->step();
     m = dynamic_cast<MapaMundo*>(tree->current_scene());
     ASSERT_NE(m, nullptr);

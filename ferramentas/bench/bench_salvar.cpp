@@ -1,0 +1,42 @@
+// Loading a save with many completed-level ids: the time should grow with
+// the number of ids, not with its square (compare 10000 and 100000 in one
+// run: at most about 12x for 10x the ids).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "motor/platform/files.hpp"
+#include "scripts/jogo.hpp"
+
+namespace {
+
+// Every id distinct but the last tenth, which repeats the first ones.
+std::string save_com_ids(int n) {
+    nlohmann::json ids = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) ids.push_back("fase-" + std::to_string(i < n - n / 10 ? i : i - (n - n / 10)));
+    nlohmann::json d = {{"versao", 1}, {"fases_concluidas", ids}, {"estrelas_vencidas", ids}};
+    return d.dump();
+}
+
+void BM_CarregarSaveComIds(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("vapreira_bench_salvar_" + std::to_string(::getpid()));
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    const int n = static_cast<int>(state.range(0));
+    std::ofstream(pasta / Jogo::CAMINHO_SAVE, std::ios::binary) << save_com_ids(n);
+    motor::set_user_data_dir(pasta.string());
+    for (auto _ : state) {
+        Jogo jogo;
+        benchmark::DoNotOptimize(jogo.fases_concluidas.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    motor::set_user_data_dir("");
+    fs::remove_all(pasta);
+}
+BENCHMARK(BM_CarregarSaveComIds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
