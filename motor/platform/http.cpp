@@ -32,6 +32,8 @@ struct Http::Request {
     std::string body;
     bool too_large = false;
     std::string early_error;  // set when the request could not start
+    double timeout = 0.0;     // seconds of the tree's clock
+    double elapsed = 0.0;
     char errbuf[CURL_ERROR_SIZE] = {};
 
     ~Request() {
@@ -79,6 +81,7 @@ uint64_t Http::get(const Node* owner, const std::string& url, Callback done, dou
         r->early_error = "libcurl could not start the request";
     } else {
         long ms = std::isfinite(timeout_seconds) && timeout_seconds > 0.0 ? std::lround(timeout_seconds * 1000.0) : 1;
+        r->timeout = static_cast<double>(ms) / 1000.0;
         CURL* e = r->easy;
         curl_easy_setopt(e, CURLOPT_URL, url.c_str());
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -138,6 +141,11 @@ void Http::_finish(Request& r, int curl_code, HttpResponse& out) {
     log_warn(std::string("http: GET ") + (url ? url : "?") + ": " + out.error);
 }
 
+void Http::frame(SceneTree& /*tree*/, double dt) {
+    for (auto& [_, r] : _requests) r->elapsed += dt;
+    poll();
+}
+
 void Http::poll() {
     // Requests whose owner is gone are dropped without an answer.
     std::vector<uint64_t> orphans;
@@ -177,6 +185,22 @@ void Http::poll() {
             finished.push_back({r->owner, std::move(r->done), std::move(resp)});
             _drop(r->id);
         }
+    }
+
+    // Out of time on the tree's clock.
+    std::vector<uint64_t> late;
+    for (auto& [id, r] : _requests)
+        if (r->easy && r->elapsed >= r->timeout) late.push_back(id);
+    for (uint64_t id : late) {
+        Request& r = *_requests[id];
+        HttpResponse resp;
+        resp.result = HttpResult::TimedOut;
+        resp.error = "no answer within " + std::to_string(r.timeout) + " s";
+        char* url = nullptr;
+        curl_easy_getinfo(r.easy, CURLINFO_EFFECTIVE_URL, &url);
+        log_warn(std::string("http: GET ") + (url ? url : "?") + ": " + resp.error);
+        finished.push_back({r.owner, std::move(r.done), std::move(resp)});
+        _drop(id);
     }
 
     // Callbacks last: they may start new requests or free nodes.

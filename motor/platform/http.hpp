@@ -2,6 +2,9 @@
 // HTTPS GET without threads: libcurl's multi interface, polled once per frame
 // on the main thread (the tree's server<Http>() polls in frame()). Certificate
 // checks stay on; every request has a time-out and a cap on the body size.
+// The time-out counts both the wall clock (libcurl's own) and the tree's
+// clock (the frame times), whichever runs out first, so a headless run sees
+// it at the same frame every time.
 // The answer comes through a callback from a later poll, never from get()
 // itself, and only while the request's owner node lives: a request whose
 // owner is freed is dropped without a call.
@@ -51,7 +54,8 @@ public:
     // Moves every transfer on and delivers what finished.
     void poll();
 
-    void frame(SceneTree& /*tree*/, double /*dt*/) override { poll(); }
+    // Counts the frame time against every request's time-out, then polls.
+    void frame(SceneTree& tree, double dt) override;
 
     // Test seams: plain http:// addresses (a local test server), and the
     // certificate authority file that verifies peers instead of the system's.

@@ -245,6 +245,26 @@ TEST_F(Desenho, CameraNeverShowsBeyondItsLimits) {
     EXPECT_NEAR(cam->get_screen_center().y, -5060, 1.0);
 }
 
+// A level narrower (or lower) than the 480 x 270 view cannot keep both edges
+// out of sight: the left (and top) edge wins, whatever it follows.
+TEST_F(Desenho, CameraOnALevelSmallerThanTheViewKeepsItsLeftAndTopEdges) {
+    auto alvo = cena->add_child(std::make_unique<Node2D>());
+    auto cam = alvo->add_child(std::make_unique<Camera>());
+    cam->limit_left = 0;
+    cam->limit_right = 300;
+    cam->limit_top = 0;
+    cam->limit_bottom = 200;
+    cam->make_current();
+    for (Vec2 p : {Vec2{-100, -100}, Vec2{150, 100}, Vec2{290, 190}, Vec2{900, 900}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        alvo->position = p;
+        tree.step();
+        EXPECT_EQ(cam->get_screen_center(), Vec2(240, 135));
+        EXPECT_EQ(cam->view_rect().left(), 0.0);
+        EXPECT_EQ(cam->view_rect().top(), 0.0);
+    }
+}
+
 TEST_F(Desenho, CameraSnapsWhenMadeCurrentThenEases) {
     auto alvo = cena->add_child(std::make_unique<Node2D>());
     alvo->position = {3000, 0};

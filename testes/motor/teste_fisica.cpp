@@ -143,6 +143,9 @@ TEST(Fisica, OneWayStripHoldsFromAboveAndLetsThroughFromBelow) {
         double pes;         // feet y at start
         double vy;          // starting speed
         double pes_final;   // where the feet end
+        double x = 48.0;    // feet x at start
+        double andar = 0.0; // walking speed
+        double x_final = 48.0;
     };
     const Caso casos[] = {
         {"falls onto it", 20.0, 0.0, 52.0},
@@ -150,16 +153,30 @@ TEST(Fisica, OneWayStripHoldsFromAboveAndLetsThroughFromBelow) {
         {"jumps up through it and lands on it", 96.0, -420.0, 52.0},
         {"starts inside it and drops through", 54.0, 0.0, 96.0},
         {"a weak jump from below falls back to the ground", 96.0, -200.0, 96.0},
+        // Sideways into the strip (x 32..64) while level with it: never blocked.
+        {"a jump from beside it into its left end passes through", 96.0, -300.0, 96.0, 16.0, 30.0, 76.0},
+        {"a jump from beside it into its right end passes through", 96.0, -300.0, 96.0, 80.0, -30.0, 20.0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SceneTree tree;
         grade(tree.root(), mapa);
-        auto* b = criar<Andador>(tree.root(), {48.0, c.pes}, Shape2D::capsule(6, 34), {0, -17});
+        auto* b = criar<Andador>(tree.root(), {c.x, c.pes}, Shape2D::capsule(6, 34), {0, -17});
         b->velocity.y = c.vy;
-        tree.steps(120);
+        b->andar = c.andar;
+        bool na_altura_da_faixa = false;
+        for (int i = 0; i < 120; ++i) {
+            tree.step();
+            Rect2 r = caixa(b);
+            if (r.right() > 32.0 && r.left() < 64.0 && r.top() < 57.0 && r.bottom() > 52.0) na_altura_da_faixa = true;
+            EXPECT_FALSE(b->is_on_wall()) << "step " << i;
+        }
         EXPECT_TRUE(b->is_on_floor());
         EXPECT_NEAR(b->position.y, c.pes_final, 1e-6);
+        EXPECT_NEAR(b->position.x, c.x_final, 1e-6);
+        if (c.andar != 0.0) {
+            EXPECT_TRUE(na_altura_da_faixa) << "the body crossed the strip's ends level with it";
+        }
     }
 }
 

@@ -97,11 +97,18 @@ TEST_F(AntoniaNaFase, OnlyARiderBreaksTheRockAndAntoniaTurnsAtIt) {
     ASSERT_NE(rocha, nullptr);
     motor::Handle<RochaQuebravel> pedra(rocha);
     Antonia* a = montarias[0];
-    // On foot the player only stops at it (Antonia is still far off).
+    // On foot the player only stops at it (Antonia is still far off): the
+    // rock sees her, and holds.
+    auto* gatilho = dynamic_cast<motor::Area*>(rocha->find_child("Gatilho"));
+    ASSERT_NE(gatilho, nullptr);
+    int vista = 0;
+    gatilho->body_entered.connect(nullptr, [&](motor::Node* corpo) { vista += corpo == vezo ? 1 : 0; });
     vezo->position = CF::base_da_celula(24, 13);
     arvore->input().action_press("mover_direita");
     arvore->steps(40);
     ASSERT_TRUE(pedra);
+    EXPECT_GT(vista, 0) << "she reached the rock's trigger";
+    EXPECT_FALSE(vezo->montando_antonia);
     EXPECT_FALSE(pedra->quebrando());
     arvore->input().release_all();
     vezo->position = CF::base_da_celula(2, 13);

@@ -15,6 +15,7 @@
 #include "motor/render/sprite.hpp"
 #include "scripts/chefes/bolha.hpp"
 #include "scripts/chefes/cano.hpp"
+#include "scripts/chefes/correnteza.hpp"
 #include "scripts/chefes/registro.hpp"
 #include "scripts/chefes/valvula_chefe.hpp"
 #include "scripts/jogo.hpp"
@@ -170,4 +171,22 @@ TEST_F(PartesDoChefe, ABubbleCarriesThePlayerStandingOnItThenGoes) {
     tree.steps(70);
     EXPECT_EQ(motor::node_from_id(id), nullptr);
 }
+// The updraft sets her vertical speed to 210 px/s upward in every step that
+// "vapor" is held inside it, with an empty tank; she falls again without it.
+TEST_F(PartesDoChefe, TheUpdraftLiftsHerAt210WhileVaporIsHeld) {
+    cena->add_child(Correnteza::criar({300, 200}));  // after her in the tree: it writes last
+    vezo->tanque = 0.0;
+    segurar({300, 150});
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        tree.input().action_press("vapor");
+        tree.step();
+        EXPECT_DOUBLE_EQ(vezo->velocity.y, -210.0);
+    }
+    tree.input().action_release("vapor");
+    tree.step();
+    EXPECT_GT(vezo->velocity.y, -210.0) << "gravity again";
+    EXPECT_DOUBLE_EQ(vezo->tanque, 0.0) << "it costs no water";
+}
+
 }  // namespace

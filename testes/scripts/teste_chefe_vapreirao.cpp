@@ -324,10 +324,10 @@ TEST_F(ChefeVapreiraoNaArena, ReleasingVaporInTheUpdraftStopsTheLift) {
     levar(ORIGEM.x);
     arvore->input().action_press("vapor");
     arvore->steps(10);
-    EXPECT_LE(vezo->velocity.y, -Correnteza::FORCA);
+    EXPECT_LE(vezo->velocity.y, -210.0);
     arvore->input().action_release("vapor");
     arvore->steps(20);
-    EXPECT_GT(vezo->velocity.y, -Correnteza::FORCA) << "gravity again";
+    EXPECT_GT(vezo->velocity.y, -210.0) << "gravity again";
     EXPECT_EQ(vitorias, 0);
 }
 

@@ -75,6 +75,11 @@ protected:
             f.sem_checkpoint = true;
             f.parallax = {"planalto_crateras", "ceu_estrelado"};
         });
+        // A boss deeper in the level, under an arena node of its own.
+        FaseTeste::registrar("2-2", "basica", [](FaseTeste& f) {
+            auto* arena = f.add_child(std::make_unique<motor::Node2D>("Arena"));
+            arena->add_child(std::make_unique<motor::Node2D>("Palco"))->add_child(std::make_unique<ChefeTeste>());
+        });
         FaseTeste::registrar("9-1", "sem_inicio");
         FaseTeste::registrar("9-2", "dois_inicios");
         if (!motor::Scenes::has(CF::MAPA_MUNDO))
@@ -413,6 +418,21 @@ TEST_F(ConstrutorFaseCena, ChefeVencidoSalvaAntesDaMensagem) {
     EXPECT_GE(passos, 179);
     EXPECT_LE(passos, 181);
     EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_2_1");
+}
+
+TEST_F(ConstrutorFaseCena, UmChefeEmQualquerProfundidadeTemSuaVitoriaLigada) {
+    abrir("2-2");
+    ChefeTeste* chefe = nullptr;
+    fase()->visit([&](motor::Node* n) {
+        if (auto* c = dynamic_cast<ChefeTeste*>(n)) chefe = c;
+    });
+    ASSERT_NE(chefe, nullptr);
+    ASSERT_NE(chefe->parent()->parent()->parent(), nullptr);
+    EXPECT_EQ(chefe->parent()->parent()->name(), "Arena");
+    chefe->derrotado.emit();
+    EXPECT_EQ(jogo().fases_concluidas, std::vector<std::string>{"2-2"});
+    ASSERT_NE(texto_da_mensagem(), nullptr);
+    EXPECT_EQ(texto_da_mensagem()->text, "Chefe vencido!");
 }
 
 TEST_F(ConstrutorFaseCena, SemInicioRegistraOErroESegue) {

@@ -418,7 +418,7 @@ TEST_F(EmpurrarPalco, OTrampolimJogaParaCimaQuemCaiNele) {
     double maior_subida = 0.0;
     for (int i = 0; i < 200; ++i) {
         passo();
-        if (vezo->velocity.y == Trampolim::IMPULSO) {
+        if (vezo->velocity.y == -520.0) {
             if (primeiro < 0) primeiro = i;
             ++lancamentos;
         }
@@ -437,7 +437,7 @@ TEST_F(EmpurrarPalco, OTrampolimJogaQuemEntraDeLadoEGuardaAVelocidadeDeLado) {
     intruso->position = base + Vec2{0, -8};
     vezo_no_chao(200);
     apertar("mover_direita");
-    int lancada = ate([&] { return vezo->velocity.y == Trampolim::IMPULSO; }, 120);
+    int lancada = ate([&] { return vezo->velocity.y == -520.0; }, 120);
     ASSERT_GT(lancada, 0) << "walking in from the side throws her too";
     EXPECT_EQ(vezo->velocity.x, Vezo::WALK_SPEED);
     EXPECT_EQ(intruso->velocity, Vec2(0, 0)) << "nobody else is thrown";

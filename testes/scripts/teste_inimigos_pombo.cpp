@@ -62,7 +62,7 @@ TEST_F(PomboTeste, WalksLeftMirroredAndTurnsAtAWall) {
     blocos(3, 3, LINHA_CHAO - 1);
     Pombo* p = novo_pombo({100, CHAO_Y});
     passos(30);
-    EXPECT_NEAR(p->position.x, 100 - 30 * Pombo::VELOCIDADE * PASSO, 1e-9);
+    EXPECT_NEAR(p->position.x, 100 - 30 * 28.0 * PASSO, 1e-9);
     EXPECT_DOUBLE_EQ(p->position.y, CHAO_Y);
     EXPECT_TRUE(sprite(p)->flip_h);
     ASSERT_GT(ate([&] { return p->direcao == 1; }, 400), 0);
@@ -70,10 +70,10 @@ TEST_F(PomboTeste, WalksLeftMirroredAndTurnsAtAWall) {
     EXPECT_NEAR(na_parede, 64 + 6, 0.5) << "the wall's face is at x = 64";
     passo();
     EXPECT_FALSE(sprite(p)->flip_h);
-    EXPECT_DOUBLE_EQ(p->velocity.x, Pombo::VELOCIDADE);
+    EXPECT_DOUBLE_EQ(p->velocity.x, 28.0);
     passos(20);
     EXPECT_EQ(p->direcao, 1) << "it walks away from the wall, not back into it";
-    EXPECT_NEAR(p->position.x, na_parede + 21 * Pombo::VELOCIDADE * PASSO, 1e-9);
+    EXPECT_NEAR(p->position.x, na_parede + 21 * 28.0 * PASSO, 1e-9);
 }
 
 TEST_F(PomboTeste, SwellsWhileSheIsNearAndCalmsWhenSheStepsBack) {
@@ -91,7 +91,7 @@ TEST_F(PomboTeste, SwellsWhileSheIsNearAndCalmsWhenSheStepsBack) {
     passo();
     EXPECT_DOUBLE_EQ(p->tempo_alerta(), 0.0);
     EXPECT_EQ(sprite(p)->scale, (Vec2{1, 1}));
-    EXPECT_DOUBLE_EQ(p->velocity.x, -Pombo::VELOCIDADE) << "and walks on";
+    EXPECT_DOUBLE_EQ(p->velocity.x, -28.0) << "and walks on";
 
     // The next alert starts from 0: 0.3 s + 0.3 s are not 0.5 s.
     vezo->position = {p->position.x + 40, CHAO_Y};
@@ -118,8 +118,8 @@ TEST_F(PomboTeste, FliesOffAwayFromHerHarmlessAndIsRemovedHighUp) {
 
     const Vec2 antes = p->position;
     passos(10);
-    EXPECT_NEAR(p->position.x, antes.x - 10 * Pombo::VELOCIDADE_VOO * PASSO, 1e-9);
-    EXPECT_NEAR(p->position.y, antes.y + 10 * Pombo::IMPULSO * PASSO, 1e-9) << "no gravity in flight";
+    EXPECT_NEAR(p->position.x, antes.x - 10 * 56.0 * PASSO, 1e-9);
+    EXPECT_NEAR(p->position.y, antes.y + 10 * -260.0 * PASSO, 1e-9) << "no gravity in flight";
     EXPECT_EQ(sprite(p.get())->scale, escala);
     EXPECT_FALSE(p->dano()->is_monitoring());
 
@@ -168,7 +168,7 @@ TEST_F(PomboTeste, WithoutAPlayerItIsNeverAlerted) {
     Pombo* p = novo_pombo({300, CHAO_Y});
     passos(60);
     EXPECT_DOUBLE_EQ(p->tempo_alerta(), 0.0);
-    EXPECT_NEAR(p->position.x, 300 - 60 * Pombo::VELOCIDADE * PASSO, 1e-9);
+    EXPECT_NEAR(p->position.x, 300 - 60 * 28.0 * PASSO, 1e-9);
 }
 
 // --- The builder ------------------------------------------------------------------

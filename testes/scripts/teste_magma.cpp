@@ -80,7 +80,7 @@ TEST_P(MagmaPartida, StartsOnlyWhenThePlayerIsHalfACellAhead) {
     passos(30);
     EXPECT_EQ(magma->ativo, c.parte);
     if (c.parte)
-        EXPECT_NEAR(magma->position.x, x0 + 30 * MagmaSubindo::VELOCIDADE * PASSO, 1e-9);
+        EXPECT_NEAR(magma->position.x, x0 + 30 * 34.0 * PASSO, 1e-9);
     else
         EXPECT_EQ(magma->position.x, x0);
 }
@@ -109,7 +109,7 @@ TEST_F(MagmaTeste, OnceStartedItNeverStopsAndHitsHerWhenSheTurnsBack) {
     const double x = magma->position.x;
     passos(60);
     EXPECT_TRUE(magma->ativo);
-    EXPECT_NEAR(magma->position.x, x + 60 * MagmaSubindo::VELOCIDADE * PASSO, 1e-9);
+    EXPECT_NEAR(magma->position.x, x + 60 * 34.0 * PASSO, 1e-9);
 }
 
 TEST_F(MagmaTeste, ThrowsHerAheadOfItWhenItCatchesUp) {
@@ -196,7 +196,7 @@ TEST_F(MagmaTeste, AdvancesByThePhysicsStepNotByTheFrame) {
     tree->frame(0.1);
     EXPECT_EQ(magma->position.x, x);
     tree->physics_step();
-    EXPECT_NEAR(magma->position.x, x + MagmaSubindo::VELOCIDADE * PASSO, 1e-9);
+    EXPECT_NEAR(magma->position.x, x + 34.0 * PASSO, 1e-9);
 }
 
 }  // namespace

@@ -293,6 +293,30 @@ TEST_F(PlataformasPalco, OPisoCedeMeioSegundoDepoisDeUmSoToque) {
     EXPECT_FALSE(h) << "removed once more than 96 px down";
 }
 
+// A second touch during the wait does not restart the clock: it gives way
+// 0.5 s after the first one.
+TEST_F(PlataformasPalco, OPisoContaOMeioSegundoDesdeOPrimeiroToque) {
+    chao();
+    const Vec2 centro{300, 40};
+    auto* piso = por(PisoCedendo::criar(centro));
+    por_vezo(LONGE);
+    passo();
+    auto tocar = [&] {
+        vezo->position = centro + Vec2{0, -4};
+        passo();
+        vezo->position = LONGE;
+        vezo->velocity = {0, 0};
+    };
+    tocar();
+    passos(14);
+    ASSERT_TRUE(piso->pisado());
+    tocar();  // off and on again 0.25 s later
+    passos(14);
+    EXPECT_FALSE(piso->caindo());
+    passo();
+    EXPECT_TRUE(piso->caindo()) << "0.5 s after the first touch";
+}
+
 TEST_F(PlataformasPalco, QuemEstaNoPisoAfundaComEleEDepoisCai) {
     chao();
     const Vec2 centro{300, 40};

@@ -3,6 +3,7 @@
 #include "testes/scripts/teste_telas_comum.hpp"
 
 #include "motor/render/renderer.hpp"
+#include "motor/ui/label.hpp"
 #include "motor/ui/panel.hpp"
 #include "motor/ui/scroll_container.hpp"
 #include "scripts/como_jogar.hpp"
@@ -11,6 +12,7 @@
 #include "scripts/verificador_versao.hpp"
 
 using namespace telas_teste;
+using motor::Rect2;
 using motor::Vec2;
 
 namespace {
@@ -42,6 +44,14 @@ protected:
     std::string borda(motor::Control* painel) {
         Vec2 p = motor::Gui::screen_transform(painel).xform({0, 0});
         return cor(static_cast<int>(p.x) + 4, static_cast<int>(p.y));
+    }
+    // Logical pixels of a region that are not the hub's backdrop.
+    int nao_fundo(const Rect2& r) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
+            for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x)
+                if (cor(x, y) != "#1a1724") ++n;
+        return n;
     }
     void tudo_feito() {
         for (auto id : Jogo::ORDEM_FASES) jogo->marcar_fase_concluida(std::string(id));
@@ -104,9 +114,32 @@ TEST_F(FotosTeste, StarWorldHub) {
     ASSERT_TRUE(tree->change_scene_now(MapaMundo::CENA_ESTRELA));
     foto("estrela");
     EXPECT_EQ(cor(2, 2), "#1a1724") << "the backdrop (0.1, 0.09, 0.14)";
+    auto* hub = dynamic_cast<EstrelaHub*>(tree->current_scene());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->botoes().size(), 13u);
+    // Where the last challenge button is drawn while the world is open.
+    motor::Control* ultimo = hub->botoes().back();
+    const Vec2 canto = motor::Gui::screen_transform(ultimo).xform({0, 0});
+    const Rect2 regiao(canto, ultimo->size());
+    ASSERT_GT(nao_fundo(regiao), 0) << "the last button shows";
+
     dar_cristais(50);
     ASSERT_TRUE(tree->change_scene_now(MapaMundo::CENA_ESTRELA));
     foto("estrela_bloqueada");
+    hub = dynamic_cast<EstrelaHub*>(tree->current_scene());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->botoes().empty());
+    EXPECT_EQ(nao_fundo(regiao), 0) << "locked: no challenge button is drawn";
+    // The lock line is drawn in the interface's light text colour.
+    motor::Label* bloqueio = nullptr;
+    hub->visit([&](motor::Node* n) {
+        auto* l = dynamic_cast<motor::Label*>(n);
+        if (l && l->text.rfind("Bloqueado. Cristais de fonólito: 50 / 51", 0) == 0) bloqueio = l;
+    });
+    ASSERT_NE(bloqueio, nullptr);
+    const Rect2 linha(motor::Gui::screen_transform(bloqueio).xform({0, 0}), bloqueio->size());
+    EXPECT_GT(nao_fundo(linha), 0) << "the lock line shows";
+    EXPECT_EQ(cor(2, 2), "#1a1724");
 }
 
 TEST_F(FotosTeste, ForcedUpdateDialog) {

@@ -220,6 +220,20 @@ TEST_F(VerificadorTeste, ATimeOutDoesNothing) {
     EXPECT_FALSE(tree->paused);
 }
 
+// The game's own time-out, 10 s, counted on the tree's clock: a server that
+// never answers keeps the check waiting until then, and then it ends
+// silently.
+TEST_F(VerificadorTeste, TheCheckWaitsTenSecondsOfTheGameClock) {
+    ServidorManifesto servidor({{"/mudo", ServidorHttpTeste::mudo()}});
+    VerificadorVersao* v = verificar(servidor.url("/mudo"));
+    tree->steps(594);  // 9.9 s
+    EXPECT_EQ(tree->server<motor::Http>().pending(), 1u) << "still waiting at 9.9 s";
+    tree->steps(18);  // 10.2 s
+    EXPECT_EQ(tree->server<motor::Http>().pending(), 0u) << "given up by 10.2 s";
+    EXPECT_FALSE(v->aviso_aberto());
+    EXPECT_FALSE(tree->paused);
+}
+
 TEST_F(VerificadorTeste, AnAnswerAfterLeavingTheMapIsDropped) {
     ServidorManifesto servidor({{"/lento", {200, OBRIGATORIA, true, 300}}});
     VerificadorVersao* v = verificar(servidor.url("/lento"));
