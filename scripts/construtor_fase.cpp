@@ -20,6 +20,10 @@
 #include "scripts/chefes/barao_crisolito.hpp"
 #include "scripts/chefes/chefe_vapreirao.hpp"
 #include "scripts/chefes/locomotiva_treze.hpp"
+#include "scripts/chefes/croupier.hpp"
+#include "scripts/chefes/dinamo.hpp"
+#include "scripts/chefes/jau_do_fundo.hpp"
+#include "scripts/chefes/rei_dos_urubus.hpp"
 #include "scripts/companheiros/antonia.hpp"
 #include "scripts/companheiros/pipoca.hpp"
 #include "scripts/inimigos/capanga.hpp"
@@ -265,10 +269,13 @@ const std::array<ConstrutorFase::Criador, 128>& ConstrutorFase::_legenda() {
         t['Y'] = &ConstrutorFase::_criar_chefe_vapreirao;
         t['7'] = &ConstrutorFase::_criar_locomotiva_treze;
         t['8'] = &ConstrutorFase::_criar_barao_crisolito;
+        t['O'] = &ConstrutorFase::_criar_croupier;
+        t['U'] = &ConstrutorFase::_criar_jau_do_fundo;
+        t['4'] = &ConstrutorFase::_criar_dinamo;
+        t['6'] = &ConstrutorFase::_criar_rei_dos_urubus;
         // Companions.
         t['M'] = &ConstrutorFase::_criar_gatilho_pipoca;
         t['I'] = &ConstrutorFase::_criar_antonia;
-        // Still to come: the bosses 'Y', 'O', 'U', '4', '6', '7', '8'.
         return t;
     }();
     return tabela;
@@ -392,6 +399,18 @@ void ConstrutorFase::_criar_locomotiva_treze(const Linhas&, int x, int y) {
 }
 void ConstrutorFase::_criar_barao_crisolito(const Linhas&, int x, int y) {
     _adicionar(BaraoCrisolito::criar(centro_da_celula(x, y)));
+}
+
+void ConstrutorFase::_criar_croupier(const Linhas&, int x, int y) { _adicionar(Croupier::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_jau_do_fundo(const Linhas&, int x, int y) {
+    _adicionar(JauDoFundo::criar(centro_da_celula(x, y)));
+}
+
+void ConstrutorFase::_criar_dinamo(const Linhas&, int x, int y) { _adicionar(Dinamo::criar(centro_da_celula(x, y))); }
+
+void ConstrutorFase::_criar_rei_dos_urubus(const Linhas&, int x, int y) {
+    _adicionar(ReiDosUrubus::criar(centro_da_celula(x, y)));
 }
 
 void ConstrutorFase::_criar_fonte(const Linhas& linhas, int x, int y) { _por_no_chao(fonte_cena, linhas, x, y); }

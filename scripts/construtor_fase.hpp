@@ -289,6 +289,10 @@ protected:
     void _criar_chefe_vapreirao(const Linhas& linhas, int x, int y);
     void _criar_locomotiva_treze(const Linhas& linhas, int x, int y);
     void _criar_barao_crisolito(const Linhas& linhas, int x, int y);
+    void _criar_croupier(const Linhas& linhas, int x, int y);
+    void _criar_jau_do_fundo(const Linhas& linhas, int x, int y);
+    void _criar_dinamo(const Linhas& linhas, int x, int y);
+    void _criar_rei_dos_urubus(const Linhas& linhas, int x, int y);
     // Companions.
     void _criar_gatilho_pipoca(const Linhas& linhas, int x, int y);
     void _criar_antonia(const Linhas& linhas, int x, int y);

@@ -6,11 +6,14 @@
 #include "desenho_cenario.hpp"
 #include "desenho_chefes.hpp"
 #include "desenho_companheiros.hpp"
+#include "desenho_croupier.hpp"
+#include "desenho_dinamo.hpp"
 #include "desenho_efeitos.hpp"
 #include "desenho_fundo.hpp"
 #include "desenho_inimigos.hpp"
 #include "desenho_interface.hpp"
 #include "desenho_locomotiva.hpp"
+#include "desenho_jau.hpp"
 #include "desenho_mapa.hpp"
 #include "desenho_fontes.hpp"
 #include "desenho_objetos.hpp"
@@ -180,6 +183,32 @@ std::vector<Figura> Catalogo::figuras() {
                  [] { return DesenhoLocomotiva::corpo(); }});
     v.push_back({"arte/inimigos/barao_traje.png", DesenhoBarao::LARGURA, DesenhoBarao::ALTURA, "imagem",
                  [] { return DesenhoBarao::traje(); }});
+
+    // The Croupier of 2-2.
+    using DCr = DesenhoCroupier;
+    v.push_back({"arte/inimigos/croupier.png", DCr::CORPO_L, DCr::CORPO_A, "imagem", [] { return DCr::corpo(); }});
+    v.push_back({"arte/chefe/croupier_bolinha.png", 2 * DCr::BOLINHA, DCr::BOLINHA, "faixa 2",
+                 [] { return DCr::bolinha(); }});
+    v.push_back({"arte/chefe/croupier_sombra.png", 2 * DCr::SOMBRA_L, DCr::SOMBRA_A, "faixa 2",
+                 [] { return DCr::sombra(); }});
+    v.push_back({"arte/chefe/croupier_cano_apagado.png", DCr::CANO_L, DCr::CANO_A, "imagem",
+                 [] { return DCr::cano(false); }});
+    v.push_back({"arte/chefe/croupier_cano_aceso.png", DCr::CANO_L, DCr::CANO_A, "imagem",
+                 [] { return DCr::cano(true); }});
+
+    // The Jau do Fundo of 3-2.
+    using DJ = DesenhoJau;
+    v.push_back({"arte/chefe/jau_corpo.png", 2 * DJ::CORPO_L, DJ::CORPO_A, "faixa 2", [] { return DJ::corpo(); }});
+    v.push_back({"arte/chefe/jau_anzol_parado.png", DJ::ANZOL_L, DJ::ANZOL_A, "imagem",
+                 [] { return DJ::anzol(false); }});
+    v.push_back({"arte/chefe/jau_anzol_correto.png", DJ::ANZOL_L, DJ::ANZOL_A, "imagem",
+                 [] { return DJ::anzol(true); }});
+
+    // The Dinamo of 4-2 and the Rei dos Urubus of 6-2.
+    using DD = DesenhoDinamo;
+    v.push_back({"arte/chefe/dinamo.png", 2 * DD::DINAMO_L, DD::DINAMO_A, "faixa 2", [] { return DD::dinamo(); }});
+    v.push_back({"arte/chefe/rei_urubus.png", 2 * DD::URUBU_L, DD::URUBU_A, "faixa 2",
+                 [] { return DD::rei_urubus(); }});
 
     return v;
 }

@@ -26,19 +26,28 @@ void roda(Tela& t, float cx, float cy, float raio, float giro, Cor aro, Cor cent
 }  // namespace
 
 Tela DesenhoChefes::cano() {
-    // A thick iron pipe coming down from the ceiling, ending in a flared mouth.
+    // A thick iron pipe coming down from a ceiling flange, ending in a flared
+    // mouth at the bottom. It is drawn long enough to reach the ceiling from
+    // the standard pipe's mouth; a tall pipe's shaft runs on out of sight.
     Tela t(CANO_L, CANO_A);
-    t.retangulo(7, 1, 10, 17, Paleta::FERRO);
-    t.retangulo(8, 1, 2, 17, Paleta::FERRO_CLARO);
-    t.retangulo(15, 1, 2, 17, Paleta::FERRO_ESCURO);
+    const int o = CANO_A - 24;  // the top of the collared end piece
+    t.retangulo(7, 4, 10, o + 14, Paleta::FERRO);
+    t.retangulo(8, 4, 2, o + 14, Paleta::FERRO_CLARO);
+    t.retangulo(15, 4, 2, o + 14, Paleta::FERRO_ESCURO);
+    // The flange bolted to the ceiling.
+    t.retangulo(3, 1, 18, 3, Paleta::FERRO_ESCURO);
+    t.por(5, 2, Paleta::FERRO_CLARO);
+    t.por(18, 2, Paleta::FERRO_CLARO);
+    // Joints along the shaft.
+    for (int y = o - 24; y > 8; y -= 28) t.retangulo(6, y, 12, 2, Paleta::FERRO_ESCURO);
     // Two bolted collars.
-    for (int y : {4, 12}) {
+    for (int y : {o + 4, o + 12}) {
         t.retangulo(5, y, 14, 3, Paleta::FERRO_ESCURO);
         t.por(7, y + 1, Paleta::FERRO_CLARO);
         t.por(16, y + 1, Paleta::FERRO_CLARO);
     }
     // The mouth, a rusty flare.
-    t.poligono({{6, 18}, {18, 18}, {21, 22}, {3, 22}}, Paleta::FERRUGEM);
+    t.poligono({{6, o + 18.0f}, {18, o + 18.0f}, {21, o + 22.0f}, {3, o + 22.0f}}, Paleta::FERRUGEM);
     t.contornar(Paleta::CONTORNO);
     return t;
 }

@@ -10,6 +10,9 @@
 #include "scripts/fase_1_5.hpp"
 #include "scripts/fase_2_1.hpp"
 #include "scripts/fase_2_2.hpp"
+#include "scripts/fase_3_2.hpp"
+#include "scripts/fase_4_2.hpp"
+#include "scripts/fase_6_2.hpp"
 #include "scripts/fase_3_1.hpp"
 #include "scripts/fase_4_1.hpp"
 #include "scripts/fase_7_1.hpp"
@@ -49,6 +52,9 @@ void registrar_fases() {
     registrar_fase("1-5", configuracao<Fase15>());
     registrar_fase("2-1", configuracao<Fase21>());
     registrar_fase("2-2", configuracao<Fase22>());
+    registrar_fase("3-2", configuracao<Fase32>());
+    registrar_fase("4-2", configuracao<Fase42>());
+    registrar_fase("6-2", configuracao<Fase62>());
     registrar_fase("3-1", configuracao<Fase31>());
     registrar_fase("4-1", configuracao<Fase41>());
     registrar_fase("7-1", configuracao<Fase71>());

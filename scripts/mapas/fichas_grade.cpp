@@ -533,9 +533,14 @@ const std::vector<VerificadorGrade::Ficha>& FichasGrade::longas_5_6_8() {
     return fichas;
 }
 
+const std::vector<VerificadorGrade::Ficha>& FichasGrade::arenas_3_4_6() {
+    static const std::vector<Ficha> fichas = {arena("3-2", 'U'), arena("4-2", '4'), arena("6-2", '6')};
+    return fichas;
+}
+
 const VerificadorGrade::Ficha* FichasGrade::da_fase(const std::string& fase) {
     if (fase == "E") return &estrela();
-    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7(), &arenas_7_8(), &longas_5_6_8()})
+    for (const auto* grupo : {&mundos_1_2(), &longas_3_4_7(), &arenas_7_8(), &longas_5_6_8(), &arenas_3_4_6()})
         for (const auto& f : *grupo)
             if (f.fase == fase) return &f;
     return nullptr;

@@ -20,6 +20,8 @@ public:
     static const std::vector<VerificadorGrade::Ficha>& arenas_7_8();
     // The sheets of 5-1, 6-1 and 8-1, in that order.
     static const std::vector<VerificadorGrade::Ficha>& longas_5_6_8();
+    // The sheets of the boss arenas 3-2, 4-2 and 6-2, in that order.
+    static const std::vector<VerificadorGrade::Ficha>& arenas_3_4_6();
     // The sheet of one level id, or null.
     static const VerificadorGrade::Ficha* da_fase(const std::string& fase);
     // The sheets of the star challenges "E01" to "E13", in that order.

@@ -211,7 +211,7 @@ TEST(ConstrutorGrade, PecasPrefabricadasNasSuasPosicoes) {
 
 TEST(ConstrutorGrade, GlifosSemPecaNaoConstroemNada) {
     ConstrutorFase f;  // no slot set
-    f.mapa = "NoCPf.?\xC3\xA9~ \nOU46";  // L, H, Q and W build their pieces by themselves
+    f.mapa = "NoCPf.?\xC3\xA9~ ";  // L, H, Q and W build their pieces by themselves
     f._construir();
     EXPECT_EQ(f.child_count(), 1u);  // only the tile layer
     EXPECT_EQ(f.chao->width(), 0);

@@ -1,0 +1,8 @@
+"""Level 4-2: a boss arena (see arenas_3_4_6.py)."""
+from arenas_3_4_6 import gerar_arena
+
+ARQUIVO = "mapa_4_2"
+
+
+def gerar():
+    return gerar_arena(ARQUIVO)

@@ -1,0 +1,8 @@
+"""Level 6-2: a boss arena (see arenas_3_4_6.py)."""
+from arenas_3_4_6 import gerar_arena
+
+ARQUIVO = "mapa_6_2"
+
+
+def gerar():
+    return gerar_arena(ARQUIVO)

@@ -1,0 +1,11 @@
+#pragma once
+// The grid of level 6-2. The rows live in the text file mapa_6_2.txt beside
+// this class, which the build embeds; see ferramentas/mapas/gerar_mapas.py.
+#include <string>
+
+class Mapa62 {
+public:
+    // The rows joined by line breaks, with one line break before the first row
+    // and one after the last.
+    static const std::string MAPA;
+};
