@@ -117,7 +117,12 @@ void Canvas::_fill_screen_rect(double x0, double y0, double x1, double y1, Color
     if (x1 <= x0 || y1 <= y0 || _cull(x0, y0, x1, y1)) return;
     SDL_SetRenderDrawColor(_r.sdl(), c.r8(), c.g8(), c.b8(), c.a8());
     SDL_FRect r{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    // An opaque fill covers what is below: no blending needed, and the
+    // software renderer then fills the rows straight (same pixels).
+    const bool opaque = c.a8() == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_r.sdl(), &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_BLEND);
     ++_r._stats.draw_calls;
 }
 

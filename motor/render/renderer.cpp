@@ -125,25 +125,30 @@ void Renderer::render(SceneTree& tree) {
 
 void Renderer::_collect(Node* node, const Walk& parent) {
     Walk w = parent;
-    if (auto* cl = dynamic_cast<CanvasLayer*>(node)) {
+    if (node->is_kind(NODE_KIND_CANVAS_LAYER)) {
+        auto* cl = static_cast<CanvasLayer*>(node);
         if (!cl->visible) return;
         w = Walk{};
         w.layer = cl->layer;
         w.screen = true;
         w.view = cl->transform();
         w.clip = FULL_VIEW;
-    } else if (auto* n = dynamic_cast<Node2D*>(node)) {
+    } else if (node->is_kind(NODE_KIND_2D)) {
+        auto* n = static_cast<Node2D*>(node);
         if (!n->visible) return;
         w.chain = w.has_chain ? w.chain * n->transform() : n->transform();
         w.has_chain = true;
         w.modulate = w.modulate * n->modulate;
         w.z = n->z_as_relative ? w.z + n->z_index : n->z_index;
-        if (auto* p = dynamic_cast<ParallaxLayer*>(n)) w.parallax = p;
-        _items.push_back({n, w.layer, w.z, _order++, w.chain, w.view, w.modulate * n->self_modulate, w.clip,
-                          w.parallax, w.screen});
-        if (auto* c = dynamic_cast<ClipsChildren*>(n)) {
+        if (n->is_kind(NODE_KIND_PARALLAX)) w.parallax = static_cast<ParallaxLayer*>(n);
+        if (!n->_draws_nothing && !_out_of_sight(n, w))
+            _items.push_back({n, w.layer, w.z, _order, w.chain, w.view, w.modulate * n->self_modulate, w.clip,
+                              w.parallax, w.screen, n->is_kind(NODE_KIND_TILE_LAYER)});
+        ++_order;
+        if (n->is_kind(NODE_KIND_CLIPS_CHILDREN)) {
+            auto* c = dynamic_cast<ClipsChildren*>(n);  // only the few nodes that clip
             Rect2 r;
-            if (c->children_clip_rect(r)) {
+            if (c && c->children_clip_rect(r)) {
                 Transform2D m = w.view * w.chain;  // clips ignore parallax displacement
                 Vec2 a = m.xform(r.position), b = m.xform({r.right(), r.top()});
                 Vec2 cc = m.xform({r.right(), r.bottom()}), d = m.xform({r.left(), r.bottom()});
@@ -158,6 +163,28 @@ void Renderer::_collect(Node* node, const Walk& parent) {
         w.z = 0;
     }
     for (const auto& child : node->children()) _collect(child.get(), w);
+}
+
+bool Renderer::_out_of_sight(const Node2D* n, const Walk& w) {
+    // A parallax layer's drawings move with the camera in their own way.
+    if (w.parallax) return false;
+    Rect2 r;
+    if (!n->_draw_bounds(r)) return false;
+    Transform2D m = w.view * w.chain;
+    Vec2 p[4] = {m.xform(r.position), m.xform({r.right(), r.top()}), m.xform({r.right(), r.bottom()}),
+                 m.xform({r.left(), r.bottom()})};
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    const Rect2& c = w.clip;
+    bool out = x1 < c.left() - CULL_MARGIN || x0 > c.right() + CULL_MARGIN || y1 < c.top() - CULL_MARGIN ||
+               y0 > c.bottom() + CULL_MARGIN;
+    if (out) ++_stats.culled;
+    return out;
 }
 
 void Renderer::_draw_item(const Item& item) {
@@ -177,10 +204,13 @@ void Renderer::_draw_item(const Item& item) {
         _canvas._view = view;
         _canvas._xf = view * item.global;
         _canvas._stack.clear();
-        if (auto* tiles = dynamic_cast<TileLayer*>(item.node))
-            draw_tile_layer(*tiles, _canvas);
-        else
+        if (item.tiles) {
+            draw_tile_layer(*static_cast<TileLayer*>(item.node), _canvas);
+        } else {
+            _canvas._base_hook_ran = false;
             item.node->_draw(_canvas);
+            if (_canvas._base_hook_ran) item.node->_draws_nothing = true;
+        }
     };
     if (item.parallax) {
         Transform2D base = item.screen ? item.view : Transform2D{};

@@ -4,11 +4,13 @@
 // off-screen surface through SDL's software renderer (no display, no GPU:
 // headless runs and pixel tests).
 //
-// Each frame: every visible Node2D is collected with its canvas layer
-// (0 = the world through the current camera; a CanvasLayer's nodes in
-// screen space), effective z index and tree order; they are drawn in that
-// order, each through its _draw(Canvas&) hook. Tile layers draw only their
-// visible cells.
+// Each frame: every visible Node2D that draws something and may be in
+// sight is collected with its canvas layer (0 = the world through the
+// current camera; a CanvasLayer's nodes in screen space), effective z index
+// and tree order; they are drawn in that order, each through its
+// _draw(Canvas&) hook. Nodes that tell their bounds are left out while they
+// lie beyond the view (and a margin); tile layers draw only their visible
+// cells.
 #include <SDL.h>
 
 #include <cstdint>
@@ -35,6 +37,8 @@ public:
     static constexpr int VIEW_H = 270;
     // Text pictures unused for this many frames are dropped.
     static constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+    // Nodes this far outside the view are still collected (logical pixels).
+    static constexpr double CULL_MARGIN = 32.0;
 
     // Draws into a window's renderer (not owned; its logical size must be
     // the view's).
@@ -61,6 +65,7 @@ public:
 
     struct Stats {
         int items = 0;       // nodes drawn
+        int culled = 0;      // nodes left out: out of sight
         int draw_calls = 0;  // pictures, shapes and texts sent to SDL
     };
     const Stats& stats() const { return _stats; }
@@ -90,6 +95,7 @@ private:
         Rect2 clip;
         ParallaxLayer* parallax;
         bool screen;
+        bool tiles;
     };
     struct Walk {
         int layer = 0;
@@ -103,6 +109,7 @@ private:
         ParallaxLayer* parallax = nullptr;
     };
     void _collect(Node* node, const Walk& parent);
+    bool _out_of_sight(const Node2D* node, const Walk& walk);
     void _draw_item(const Item& item);
     void _prune();
 
