@@ -140,6 +140,6 @@ void BM_DesmontarGotas(benchmark::State& state) {
     motor::log_capture_stop();
     state.SetLabel(std::to_string(n) + " drops");
 }
-BENCHMARK(BM_DesmontarGotas)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesmontarGotas)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,14 @@
 // _draw(Canvas&) hook. Nodes that tell their bounds are left out while they
 // lie beyond the view (and a margin); tile layers draw only their visible
 // cells.
+//
+// The world (every layer up to 0: the backdrop, the world through the
+// camera, the veil) is drawn at the logical 480 x 270 into one target and
+// copied to the window with one whole-number scale; the interface layers
+// above it are drawn after, at the window's resolution. Text in the world is
+// rasterised at the window's scale too: the world's target is copied out when
+// the first text of the world comes, and what follows it draws straight to
+// the window.
 #include <SDL.h>
 
 #include <cstdint>
@@ -72,7 +80,8 @@ public:
 
     // For Canvas: the SDL copy of a texture (made or refreshed on demand)
     // and the picture of a text at a pixel size and outline.
-    SDL_Texture* sdl_texture(const Texture& texture);
+    // `opaque`, when given, tells whether every pixel of it is opaque.
+    SDL_Texture* sdl_texture(const Texture& texture, bool* opaque = nullptr);
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -109,6 +118,10 @@ private:
         ParallaxLayer* parallax = nullptr;
     };
     void _collect(Node* node, const Walk& parent);
+    bool _enter_world_target();
+    void _leave_world_target();
+    bool _copy_world_to_surface();
+    void _apply_clip(const Rect2& clip);
     bool _out_of_sight(const Node2D* node, const Walk& walk);
     void _draw_item(const Item& item);
     void _prune();
@@ -118,11 +131,16 @@ private:
         SDL_Texture* sdl = nullptr;
         uint64_t version = 0;
         int w = 0, h = 0;
+        bool opaque = false;
     };
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _surface = nullptr;  // off-screen only (owned, with _sdl)
     bool _owns = false;
+    SDL_Texture* _world = nullptr;  // the world's target; null: the world draws straight
+    bool _world_failed = false;
+    bool _in_world = false;  // drawing into _world now
+    std::vector<uint32_t> _world_pixels;  // off-screen: the world read back for the scaled copy
     std::unordered_map<uint64_t, TexEntry> _textures;
     std::unordered_map<std::string, TextImage> _texts;
     std::vector<Item> _items;

@@ -87,8 +87,11 @@ TEST(ListaOrdenada, RemovalsKeepTheOrderOfTheRest) {
     }
     EXPECT_FALSE(r.append(&c[5])) << "once only";
     // Every entry but the multiples of 3 goes: enough holes to be squeezed out.
-    for (int i = 0; i < 100; ++i)
-        if (i % 3) EXPECT_TRUE(r.remove(&c[i]));
+    for (int i = 0; i < 100; ++i) {
+        if (i % 3) {
+            EXPECT_TRUE(r.remove(&c[i]));
+        }
+    }
     EXPECT_FALSE(r.remove(&c[1]));
     std::vector<int> esperado;
     for (int i = 0; i < 100; i += 3) esperado.push_back(i);
