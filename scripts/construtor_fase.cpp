@@ -293,6 +293,7 @@ void ConstrutorFase::_construir() {
         chao = motor::Handle<motor::TileLayer>(camada);
     }
     _chao_novo = camada;
+    camada->reserve(_largura(linhas), static_cast<int>(linhas.size()));
     _cristais_vistos = 0;
     const auto& legenda = _legenda();
     for (int y = 0; y < static_cast<int>(linhas.size()); ++y) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cenas/gota_cena.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/node2d.hpp"
 #include "motor/core/scene_tree.hpp"
@@ -84,5 +85,61 @@ void BM_IniciarFaseGrande(benchmark::State& state) {
     motor::log_capture_stop();
 }
 BENCHMARK(BM_IniciarFaseGrande)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Ground only: the bottom rows solid, the rest empty. Building it should
+// grow with the number of cells, so 8 times the width costs about 8 times.
+void BM_ConstruirChao(benchmark::State& state) {
+    const int largura = static_cast<int>(state.range(0)), altura = 40;
+    std::string mapa;
+    for (int y = 0; y < altura; ++y) {
+        mapa.append(static_cast<size_t>(largura), y >= altura - 6 ? '#' : '.');
+        mapa.push_back('\n');
+    }
+    for (auto _ : state) {
+        auto fase = std::make_unique<ConstrutorFase>();
+        fase->mapa = mapa;
+        fase->tileset = "praca_dia";
+        fase->_construir();
+        benchmark::DoNotOptimize(fase->child_count());
+        state.PauseTiming();
+        fase.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(largura) + " columns");
+}
+BENCHMARK(BM_ConstruirChao)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Tearing down a level of n drops (each an area in the physics world): it
+// runs on every reload after a death and on leaving a level, and should
+// follow the number of pieces.
+void BM_DesmontarGotas(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    motor::set_user_data_dir("/nao/existe/");
+    motor::SceneTree arvore;
+    arvore.add_autoload(std::make_unique<Jogo>());
+    motor::log_capture_start();  // the grid has no player start
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string mapa;
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < n / 8; ++x) mapa.push_back(y < 8 ? 'o' : '#');
+            mapa.push_back('\n');
+        }
+        auto fase = std::make_unique<ConstrutorFase>();
+        fase->mapa = mapa;
+        fase->tileset = "praca_dia";
+        fase->gota_cena = cenas::gota_cena;
+        arvore.set_current_scene(std::move(fase));
+        state.ResumeTiming();
+        arvore.set_current_scene(nullptr);
+    }
+    motor::log_capture_stop();
+    state.SetLabel(std::to_string(n) + " drops");
+}
+BENCHMARK(BM_DesmontarGotas)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "motor/core/node.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 #include "motor/core/log.hpp"
 #include "motor/core/scene_tree.hpp"
@@ -10,26 +10,64 @@
 namespace motor {
 namespace {
 uint64_t g_next_id = 1;
-std::unordered_map<uint64_t, Node*>& alive_ids() {
-    static std::unordered_map<uint64_t, Node*> ids;
+
+// The living nodes by id. Ids are handed out in order and never reused, so
+// a table in blocks of consecutive ids answers "alive?" with two array
+// reads (no hashing), and nodes made together sit together in it. A block
+// goes once every node of it has died, so the table follows the nodes
+// alive, not every node ever made.
+class AliveTable {
+public:
+    static constexpr int BLOCK_BITS = 10;
+    static constexpr uint64_t BLOCK = uint64_t{1} << BLOCK_BITS;
+
+    void add(uint64_t id, Node* n) {
+        size_t b = static_cast<size_t>(id >> BLOCK_BITS);
+        if (b >= _blocks.size()) _blocks.resize(b + 1);
+        if (!_blocks[b]) _blocks[b] = std::make_unique<Block>();
+        _blocks[b]->nodes[id & (BLOCK - 1)] = n;
+        ++_blocks[b]->alive;
+    }
+    void remove(uint64_t id) {
+        size_t b = static_cast<size_t>(id >> BLOCK_BITS);
+        if (b >= _blocks.size() || !_blocks[b]) return;
+        Node*& slot = _blocks[b]->nodes[id & (BLOCK - 1)];
+        if (!slot) return;
+        slot = nullptr;
+        // A block still being handed out stays, even when empty for now.
+        if (--_blocks[b]->alive == 0 && (g_next_id >> BLOCK_BITS) != b) _blocks[b].reset();
+    }
+    Node* find(uint64_t id) const {
+        size_t b = static_cast<size_t>(id >> BLOCK_BITS);
+        if (b >= _blocks.size() || !_blocks[b]) return nullptr;
+        return _blocks[b]->nodes[id & (BLOCK - 1)];
+    }
+
+private:
+    struct Block {
+        std::array<Node*, BLOCK> nodes{};
+        size_t alive = 0;
+    };
+    std::vector<std::unique_ptr<Block>> _blocks;  // one pointer per 1024 ids ever made
+};
+
+AliveTable& alive_ids() {
+    static AliveTable ids;
     return ids;
 }
 }  // namespace
 
-bool object_alive(uint64_t id) { return id != 0 && alive_ids().count(id) > 0; }
-Node* node_from_id(uint64_t id) {
-    auto it = alive_ids().find(id);
-    return it == alive_ids().end() ? nullptr : it->second;
-}
+bool object_alive(uint64_t id) { return id != 0 && alive_ids().find(id) != nullptr; }
+Node* node_from_id(uint64_t id) { return alive_ids().find(id); }
 uint64_t node_id_of(const Node* node) { return node ? node->id() : 0; }
 
-Node::Node() : _id(g_next_id++) { alive_ids().emplace(_id, this); }
+Node::Node() : _id(g_next_id++) { alive_ids().add(_id, this); }
 Node::Node(std::string name) : Node() { _name = std::move(name); }
 
 Node::~Node() {
     // Children go first, while this node still exists for them.
     while (!_children.empty()) _children.pop_back();
-    alive_ids().erase(_id);
+    alive_ids().remove(_id);
 }
 
 void Node::_add_child(std::unique_ptr<Node> child) {

@@ -20,6 +20,18 @@ class Tween;
 // The living node with this id, or null.
 Node* node_from_id(uint64_t id);
 
+// What a node is, for the code that walks the tree every frame (a bit test
+// instead of a cast per node).
+enum NodeKind : uint32_t {
+    NODE_KIND_2D = 1u << 0,
+    NODE_KIND_CANVAS_LAYER = 1u << 1,
+    NODE_KIND_CONTROL = 1u << 2,
+    NODE_KIND_PARALLAX = 1u << 3,
+    NODE_KIND_TILE_LAYER = 1u << 4,
+    NODE_KIND_CLIPS_CHILDREN = 1u << 5,
+    NODE_KIND_COLLISION_OBJECT = 1u << 6,
+};
+
 enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
 
 // Notifications the platform sends to every node.
@@ -40,6 +52,8 @@ public:
     Node& operator=(const Node&) = delete;
 
     uint64_t id() const { return _id; }
+    // Whether the node is any of these kinds (NodeKind bits).
+    bool is_kind(uint32_t kinds) const { return (_kinds & kinds) != 0; }
     const std::string& name() const { return _name; }
     void set_name(std::string name) { _name = std::move(name); }
 
@@ -109,6 +123,10 @@ public:
     virtual void _unhandled_input(const InputEvent& /*event*/) {}
     virtual void _notification(int /*what*/) {}
 
+protected:
+    // Set by the constructors of the kinds above.
+    void _add_kind(uint32_t kinds) { _kinds |= kinds; }
+
 private:
     friend class SceneTree;
     void _add_child(std::unique_ptr<Node> child);
@@ -124,6 +142,7 @@ private:
     SceneTree* _tree = nullptr;
     bool _ready_done = false;
     bool _queued_free = false;
+    uint32_t _kinds = 0;
 };
 
 template <typename T>

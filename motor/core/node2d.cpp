@@ -1,8 +1,15 @@
 #include "motor/core/node2d.hpp"
 
+#include "motor/render/canvas.hpp"
+
 namespace motor {
 
-Node2D* Node2D::parent_2d() const { return dynamic_cast<Node2D*>(parent()); }
+Node2D* Node2D::parent_2d() const {
+    Node* p = parent();
+    return p && p->is_kind(NODE_KIND_2D) ? static_cast<Node2D*>(p) : nullptr;
+}
+
+void Node2D::_draw(Canvas& canvas) { canvas._base_hook_ran = true; }
 
 Transform2D Node2D::global_transform() const {
     Node2D* p = parent_2d();

@@ -11,7 +11,8 @@ class Canvas;
 
 class Node2D : public Node {
 public:
-    using Node::Node;
+    Node2D() { _add_kind(NODE_KIND_2D); }
+    explicit Node2D(std::string name) : Node(std::move(name)) { _add_kind(NODE_KIND_2D); }
 
     Vec2 position;
     double rotation = 0.0;
@@ -39,8 +40,18 @@ public:
     Node2D* parent_2d() const;
 
     // Drawing hook (motor/render): called every frame while the node is
-    // visible, with the canvas set to this node's local coordinates.
-    virtual void _draw(Canvas& /*canvas*/) {}
+    // visible, with the canvas set to this node's local coordinates. This
+    // base hook draws nothing, and the renderer stops asking a node whose
+    // hook it is (an override must not call it).
+    virtual void _draw(Canvas& canvas);
+    // The local rectangle the node's own drawing stays inside, so the
+    // renderer can skip it while it is out of the view; false (the
+    // default): unknown, always drawn.
+    virtual bool _draw_bounds(Rect2& /*local*/) const { return false; }
+
+private:
+    friend class Renderer;
+    bool _draws_nothing = false;  // learnt by the renderer
 };
 
 }  // namespace motor

@@ -161,23 +161,22 @@ void SceneTree::step() {
 std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) const {
     auto it = _groups.find(group);
     if (it == _groups.end()) return {};
-    return it->second;
+    return it->second.items();
 }
 
 Node* SceneTree::first_node_in_group(const std::string& group) const {
     auto it = _groups.find(group);
-    return (it == _groups.end() || it->second.empty()) ? nullptr : it->second.front();
+    return it == _groups.end() ? nullptr : it->second.first();
 }
 
 void SceneTree::_group_add(const std::string& group, Node* node) {
-    auto& v = _groups[group];
-    if (std::find(v.begin(), v.end(), node) == v.end()) v.push_back(node);
+    _groups[group].append(node);
 }
 
 void SceneTree::_group_remove(const std::string& group, Node* node) {
     auto it = _groups.find(group);
     if (it == _groups.end()) return;
-    std::erase(it->second, node);
+    it->second.remove(node);
     if (it->second.empty()) _groups.erase(it);
 }
 
@@ -223,21 +222,30 @@ uint64_t SceneTree::create_timer(Node* owner, double seconds, std::function<void
     return id;
 }
 
+// Timers stay in id order (made in that order, removed in place): a binary
+// search finds one.
+SceneTree::Timer* SceneTree::_find_timer(uint64_t timer) {
+    auto it = std::lower_bound(_timers.begin(), _timers.end(), timer,
+                               [](const Timer& t, uint64_t id) { return t.id < id; });
+    return (it != _timers.end() && it->id == timer) ? &*it : nullptr;
+}
+
+const SceneTree::Timer* SceneTree::_find_timer(uint64_t timer) const {
+    return const_cast<SceneTree*>(this)->_find_timer(timer);
+}
+
 void SceneTree::cancel_timer(uint64_t timer) {
-    for (auto& t : _timers)
-        if (t.id == timer) t.fn = nullptr;
+    if (Timer* t = _find_timer(timer)) t->fn = nullptr;
 }
 
 bool SceneTree::timer_pending(uint64_t timer) const {
-    for (auto& t : _timers)
-        if (t.id == timer && t.fn) return !t.owner || object_alive(t.owner);
-    return false;
+    const Timer* t = _find_timer(timer);
+    return t && t->fn && (!t->owner || object_alive(t->owner));
 }
 
 double SceneTree::timer_time_left(uint64_t timer) const {
-    for (auto& t : _timers)
-        if (t.id == timer && t.fn) return t.left;
-    return 0.0;
+    const Timer* t = _find_timer(timer);
+    return (t && t->fn) ? t->left : 0.0;
 }
 
 void SceneTree::_advance_timers(double dt) {

@@ -19,6 +19,7 @@
 
 #include "motor/core/input.hpp"
 #include "motor/core/node.hpp"
+#include "motor/core/ordered_registry.hpp"
 #include "motor/core/random.hpp"
 #include "motor/core/server.hpp"
 #include "motor/core/tween.hpp"
@@ -152,6 +153,9 @@ private:
         bool always;
     };
 
+    Timer* _find_timer(uint64_t timer);
+    const Timer* _find_timer(uint64_t timer) const;
+
     std::unique_ptr<Node> _root;
     Handle<Node> _current;  // a child of the root
     std::string _current_path;
@@ -159,7 +163,7 @@ private:
     bool _pending_reload = false;
     bool _has_pending = false;
 
-    std::map<std::string, std::vector<Node*>> _groups;
+    std::map<std::string, OrderedRegistry<Node>> _groups;
     std::vector<Deferred> _deferred;
     std::vector<Handle<Node>> _frees;
     std::vector<Timer> _timers;

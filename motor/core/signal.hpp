@@ -74,7 +74,12 @@ private:
     static bool _live(const Conn& c) { return c.alive && (c.owner == 0 || object_alive(c.owner)); }
     uint64_t _add(const Node* owner, Fn fn, bool once) {
         static uint64_t next = 1;
-        _prune();
+        // Dead connections are swept now and then, not at every connect:
+        // many pieces connecting one by one stay linear.
+        if (_conns->size() >= 2 * _live_after_prune + PRUNE_SLACK) {
+            _prune();
+            _live_after_prune = _conns->size();
+        }
         auto c = std::make_shared<Conn>(Conn{next++, owner ? node_id_of(owner) : 0, std::move(fn), once});
         _conns->push_back(c);
         return c->id;
@@ -83,7 +88,9 @@ private:
         std::erase_if(*_conns, [](const std::shared_ptr<Conn>& c) { return !_live(*c); });
     }
 
+    static constexpr size_t PRUNE_SLACK = 8;
     std::shared_ptr<List> _conns;
+    size_t _live_after_prune = 0;
 };
 
 }  // namespace motor

@@ -30,15 +30,20 @@ void Area::set_monitoring_deferred(bool on) {
     tree()->server<PhysicsWorld>().defer(this, [this, on] { set_monitoring(on); });
 }
 
+CollisionObject* Area::_still_here(const Inside& e) const {
+    CollisionObject* b = e.body.get();
+    return (b && b->_serial == e.serial && b->_world) ? b : nullptr;
+}
+
 std::vector<Node*> Area::overlapping_bodies() const {
     std::vector<Node*> out;
-    for (auto& h : _inside)
-        if (CollisionObject* b = h.get()) out.push_back(b);
+    for (auto& e : _inside)
+        if (CollisionObject* b = _still_here(e)) out.push_back(b);
     return out;
 }
 
 bool Area::has_overlapping_body(const Node* body) const {
-    return body && std::any_of(_inside.begin(), _inside.end(), [&](auto& h) { return h.get() == body; });
+    return body && std::any_of(_inside.begin(), _inside.end(), [&](auto& e) { return _still_here(e) == body; });
 }
 
 void Area::_exit_tree() {

@@ -46,8 +46,15 @@ private:
         collision_layer = 0;
         collision_mask = 2;
     }
+    // A body inside, with the serial it had in the world then: once it
+    // leaves the world the serial no longer matches and the entry is dead.
+    struct Inside {
+        Handle<CollisionObject> body;
+        uint64_t serial = 0;
+    };
+    CollisionObject* _still_here(const Inside& e) const;
     bool _monitoring = true;
-    std::vector<Handle<CollisionObject>> _inside;  // sorted by id
+    std::vector<Inside> _inside;  // sorted by id
 };
 
 }  // namespace motor

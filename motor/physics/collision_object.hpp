@@ -17,7 +17,8 @@ class CollisionObject : public Node2D {
 public:
     enum class Kind { Character, Static, Animatable, Area };
 
-    using Node2D::Node2D;
+    CollisionObject() { _add_kind(NODE_KIND_COLLISION_OBJECT); }
+    explicit CollisionObject(std::string name) : Node2D(std::move(name)) { _add_kind(NODE_KIND_COLLISION_OBJECT); }
     ~CollisionObject() override;
 
     virtual Kind kind() const = 0;
@@ -46,6 +47,7 @@ public:
     void _exit_tree() override;
 
 private:
+    friend class Area;
     friend class CollisionShape;
     friend class PhysicsWorld;
     friend class SpatialGrid;
@@ -55,6 +57,7 @@ private:
     std::vector<CollisionShape*> _shapes;
     std::vector<const Node2D*> _chain;  // top of the transform chain first, this object last
     PhysicsWorld* _world = nullptr;
+    uint64_t _serial = 0;  // new at every registration; 0 while unregistered
     // Broad-phase bookkeeping, kept by the world.
     bool _in_grid = false;
     int _gx0 = 0, _gy0 = 0, _gx1 = -1, _gy1 = -1;

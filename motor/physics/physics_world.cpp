@@ -20,10 +20,8 @@ namespace motor {
 namespace {
 
 template <typename T>
-void insert_by_id(std::vector<T*>& v, T* item) {
-    if (std::find(v.begin(), v.end(), item) != v.end()) return;
-    auto at = std::lower_bound(v.begin(), v.end(), item, [](T* a, T* b) { return a->id() < b->id(); });
-    v.insert(at, item);
+void insert_by_id(OrderedRegistry<T>& v, T* item) {
+    v.insert_sorted(item, [](const T* a, const T* b) { return a->id() < b->id(); });
 }
 
 // Strict overlap: edges that touch (within eps) do not overlap.
@@ -48,6 +46,8 @@ Rect2 extend_along(const Rect2& box, int axis, double motion) {
 void PhysicsWorld::add_object(CollisionObject* obj) {
     if (obj->_world == this) return;
     obj->_world = this;
+    static uint64_t next_serial = 1;
+    obj->_serial = next_serial++;
     insert_by_id(_objects, obj);
     object_changed(obj);
 }
@@ -55,15 +55,12 @@ void PhysicsWorld::add_object(CollisionObject* obj) {
 void PhysicsWorld::remove_object(CollisionObject* obj) {
     if (obj->_world != this) return;
     _grid.remove(obj);
-    std::erase(_objects, obj);
+    _objects.remove(obj);
     obj->_world = nullptr;
-    // A body that leaves is dropped from every area without an exit event.
-    // (No virtual call on obj: this also runs from its destructor.)
-    for (CollisionObject* o : _objects)
-        if (o->kind() == CollisionObject::Kind::Area) {
-            auto& inside = static_cast<Area*>(o)->_inside;
-            std::erase_if(inside, [&](const Handle<CollisionObject>& h) { return h.id() == obj->id(); });
-        }
+    // A body that leaves is dropped from every area without an exit event:
+    // the areas' lists name it with the serial it had here, which no longer
+    // matches (no virtual call on obj: this also runs from its destructor).
+    obj->_serial = 0;
 }
 
 void PhysicsWorld::object_changed(CollisionObject* obj) {
@@ -76,14 +73,14 @@ void PhysicsWorld::object_changed(CollisionObject* obj) {
 }
 
 void PhysicsWorld::add_tile_layer(TileLayer* layer) {
-    if (std::find(_tile_layers.begin(), _tile_layers.end(), layer) == _tile_layers.end()) _tile_layers.push_back(layer);
+    _tile_layers.append(layer);
 }
 
-void PhysicsWorld::remove_tile_layer(TileLayer* layer) { std::erase(_tile_layers, layer); }
+void PhysicsWorld::remove_tile_layer(TileLayer* layer) { _tile_layers.remove(layer); }
 
 void PhysicsWorld::add_ray(RayCast* ray) { insert_by_id(_rays, ray); }
 
-void PhysicsWorld::remove_ray(RayCast* ray) { std::erase(_rays, ray); }
+void PhysicsWorld::remove_ray(RayCast* ray) { _rays.remove(ray); }
 
 void PhysicsWorld::defer(Node* owner, std::function<void()> fn) {
     bool in_physics = owner && owner->tree() && owner->tree()->in_physics();
@@ -96,11 +93,11 @@ void PhysicsWorld::_gather_solids(const Rect2& region, uint32_t mask, const Coll
                                   const CollisionObject* exclude_too, std::vector<Solid>& out) {
     out.clear();
     // Tile cells: only the cells under the region are looked at.
-    for (TileLayer* layer : _tile_layers) {
-        if (!(layer->collision_layer & mask) || !layer->tile_set) continue;
+    _tile_layers.for_each([&](TileLayer* layer) {
+        if (!(layer->collision_layer & mask) || !layer->tile_set) return;
         Vec2 origin = layer->global_position();
         double ts = layer->tile_size();
-        if (ts <= 0) continue;
+        if (ts <= 0) return;
         int cx0 = std::max(0, static_cast<int>(std::floor((region.left() - origin.x) / ts)));
         int cy0 = std::max(0, static_cast<int>(std::floor((region.top() - origin.y) / ts)));
         int cx1 = std::min(layer->width() - 1, static_cast<int>(std::floor((region.right() - origin.x) / ts)));
@@ -123,7 +120,7 @@ void PhysicsWorld::_gather_solids(const Rect2& region, uint32_t mask, const Coll
                 solid.owner.cell_y = cy;
                 out.push_back(solid);
             }
-    }
+    });
     // Solid bodies near the region.
     _near.clear();
     _grid.query(region.grow(QUERY_MARGIN), _near);
@@ -295,7 +292,7 @@ PhysicsWorld::RayHit PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t ma
 // ---- the step -------------------------------------------------------------
 
 void PhysicsWorld::_sync_grid() {
-    for (CollisionObject* o : _objects) object_changed(o);
+    _objects.for_each([&](CollisionObject* o) { object_changed(o); });
 }
 
 void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
@@ -305,7 +302,7 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
     // Work on handles: signal handlers below may free or add objects.
     std::vector<Handle<CollisionObject>> snapshot;
     snapshot.reserve(_objects.size());
-    for (CollisionObject* o : _objects) snapshot.emplace_back(o);
+    _objects.for_each([&](CollisionObject* o) { snapshot.emplace_back(o); });
 
     // Characters follow the floor body they stand on (what their own move
     // has not followed yet: the platform may have moved after it).
@@ -336,15 +333,17 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
     _update_areas();
 
     std::vector<Handle<RayCast>> rays;
-    for (RayCast* r : _rays) rays.emplace_back(r);
+    rays.reserve(_rays.size());
+    _rays.for_each([&](RayCast* r) { rays.emplace_back(r); });
     for (auto& h : rays)
         if (RayCast* r = h.get()) r->force_raycast_update();
 }
 
 void PhysicsWorld::_update_areas() {
     std::vector<Handle<CollisionObject>> areas;
-    for (CollisionObject* o : _objects)
+    _objects.for_each([&](CollisionObject* o) {
         if (o->kind() == CollisionObject::Kind::Area) areas.emplace_back(o);
+    });
     for (auto& h : areas) {
         CollisionObject* o = h.get();
         if (o && o->_world == this) _update_area(static_cast<Area*>(o));
@@ -356,7 +355,7 @@ void PhysicsWorld::_update_area(Area* area) {
         area->_inside.clear();
         return;
     }
-    std::vector<Handle<CollisionObject>> now;
+    std::vector<Area::Inside> now;
     Rect2 ab;
     if (area->enabled_bounds(ab)) {
         std::vector<CollisionObject*> near;
@@ -382,18 +381,27 @@ void PhysicsWorld::_update_area(Area* area) {
                 }
                 if (touching) break;
             }
-            if (touching) now.emplace_back(b);
+            if (touching) now.push_back({Handle<CollisionObject>(b), b->_serial});
         }
     }
-    auto contains = [](const std::vector<Handle<CollisionObject>>& v, uint64_t id) {
-        return std::any_of(v.begin(), v.end(), [&](const Handle<CollisionObject>& h) { return h.id() == id; });
-    };
+    // Both lists are in id order: one merge finds who left and who came.
     std::vector<Handle<CollisionObject>> left, entered;
-    for (auto& h : area->_inside)
-        if (h.get() && !contains(now, h.id())) left.push_back(h);
-    for (auto& h : now)
-        if (!contains(area->_inside, h.id())) entered.push_back(h);
-    area->_inside = now;
+    size_t i = 0, j = 0;
+    const auto& was = area->_inside;
+    while (i < was.size() || j < now.size()) {
+        if (i < was.size() && !area->_still_here(was[i])) {
+            ++i;  // freed or gone from the world: no exit
+            continue;
+        }
+        if (j == now.size() || (i < was.size() && was[i].body.id() < now[j].body.id())) {
+            left.push_back(was[i++].body);
+        } else if (i == was.size() || now[j].body.id() < was[i].body.id()) {
+            entered.push_back(now[j++].body);
+        } else {
+            ++i, ++j;
+        }
+    }
+    area->_inside = std::move(now);
 
     Handle<CollisionObject> self(area);
     for (auto& h : left) {
@@ -417,11 +425,12 @@ void PhysicsWorld::_run_pending(bool with_physics) {
 
 void PhysicsWorld::physics_flush(SceneTree& /*tree*/) {
     _run_pending(true);
-    for (CollisionObject* o : _objects)
+    _objects.for_each([&](CollisionObject* o) {
         if (o->kind() == CollisionObject::Kind::Animatable) {
             auto* a = static_cast<AnimatableBody*>(o);
             a->_step_start = a->physics_transform().origin;
         }
+    });
     _sync_grid();
 }
 

@@ -19,6 +19,7 @@
 
 #include "motor/core/handle.hpp"
 #include "motor/core/math.hpp"
+#include "motor/core/ordered_registry.hpp"
 #include "motor/core/server.hpp"
 #include "motor/physics/spatial_grid.hpp"
 
@@ -71,7 +72,8 @@ public:
     RayHit intersect_ray(Vec2 from, Vec2 to, uint32_t mask, const CollisionObject* exclude = nullptr);
 
     // Registered objects in creation order.
-    const std::vector<CollisionObject*>& objects() const { return _objects; }
+    std::vector<CollisionObject*> objects() const { return _objects.items(); }
+    size_t object_count() const { return _objects.size(); }
 
     // Runs `fn` at the end of the physics step; asked for outside a physics
     // step, at the end of the frame or before the next step's physics work at
@@ -105,9 +107,11 @@ private:
     void _update_area(Area* area);
     void _run_pending(bool with_physics);
 
-    std::vector<CollisionObject*> _objects;
-    std::vector<TileLayer*> _tile_layers;
-    std::vector<RayCast*> _rays;
+    // In creation order (by id). Adding and removing cost a constant, so
+    // building and tearing down a level follow its number of pieces.
+    OrderedRegistry<CollisionObject> _objects;
+    OrderedRegistry<TileLayer> _tile_layers;
+    OrderedRegistry<RayCast> _rays;
     SpatialGrid _grid;
     struct Pending {
         Handle<Node> owner;

@@ -13,7 +13,10 @@ void RayCast::force_raycast_update() {
     _colliding = false;
     _collider.reset();
     if (!enabled || !tree()) return;
-    const CollisionObject* exclude = exclude_parent ? dynamic_cast<const CollisionObject*>(parent()) : nullptr;
+    const Node* p = parent();
+    const CollisionObject* exclude = exclude_parent && p && p->is_kind(NODE_KIND_COLLISION_OBJECT)
+                                         ? static_cast<const CollisionObject*>(p)
+                                         : nullptr;
     Transform2D t = global_transform();
     Vec2 from = t.origin;
     Vec2 to = t.xform(target_position);

@@ -40,18 +40,23 @@ class TileLayer : public Node2D {
 public:
     static constexpr int EMPTY = -1;
 
+    TileLayer() { _add_kind(NODE_KIND_TILE_LAYER); }
+
     std::shared_ptr<TileSet> tile_set;
     uint32_t collision_layer = 1;
 
     void set_cell(int x, int y, int tile) {
         if (x < 0 || y < 0) return;
         if (x >= _w || y >= _h) _grow(std::max(_w, x + 1), std::max(_h, y + 1));
-        _cells[static_cast<size_t>(y) * _w + x] = static_cast<int16_t>(tile);
+        _cells[static_cast<size_t>(y) * _stride + x] = static_cast<int16_t>(tile);
     }
     int get_cell(int x, int y) const {
         if (x < 0 || y < 0 || x >= _w || y >= _h) return EMPTY;
-        return _cells[static_cast<size_t>(y) * _w + x];
+        return _cells[static_cast<size_t>(y) * _stride + x];
     }
+    // Makes room for a grid of w x h cells at once, so filling it never
+    // moves the cells again. The layer's size stays what its cells span.
+    void reserve(int w, int h);
     int width() const { return _w; }
     int height() const { return _h; }
     int tile_size() const { return tile_set ? tile_set->tile_size : 16; }
@@ -69,16 +74,10 @@ public:
     void _exit_tree() override;
 
 private:
-    void _grow(int w, int h) {
-        std::vector<int16_t> n(static_cast<size_t>(w) * h, EMPTY);
-        for (int y = 0; y < _h; ++y)
-            for (int x = 0; x < _w; ++x) n[static_cast<size_t>(y) * w + x] = _cells[static_cast<size_t>(y) * _w + x];
-        _cells.swap(n);
-        _w = w;
-        _h = h;
-    }
-    std::vector<int16_t> _cells;
-    int _w = 0, _h = 0;
+    void _grow(int w, int h);
+    std::vector<int16_t> _cells;  // _stride x _rows, row by row
+    int _w = 0, _h = 0;           // the part in use
+    int _stride = 0, _rows = 0;   // the room made
 };
 
 }  // namespace motor

@@ -77,6 +77,11 @@ Rect2 AnimatedSprite::get_rect() const {
     return {pos, size};
 }
 
+bool AnimatedSprite::_draw_bounds(Rect2& local) const {
+    local = get_rect();
+    return true;
+}
+
 void AnimatedSprite::_draw(Canvas& canvas) {
     const SpriteFrames::Frame* f = frames ? frames->get_frame(_animation, _frame) : nullptr;
     if (!f) return;

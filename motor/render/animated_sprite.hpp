@@ -48,6 +48,7 @@ public:
 
     void _process(double dt) override { advance(dt); }
     void _draw(Canvas& canvas) override;
+    bool _draw_bounds(Rect2& local) const override;
 
 private:
     std::string _animation;

@@ -83,15 +83,22 @@ void Canvas::draw_texture_rect_region(const std::shared_ptr<Texture>& texture, R
         if (y0 > y1) std::swap(y0, y1), flip_v = !flip_v;
         x0 = snap(x0), x1 = snap(x1), y0 = snap(y0), y1 = snap(y1);
         if (x1 <= x0 || y1 <= y0 || _cull(x0, y0, x1, y1)) return;
-        SDL_Texture* t = _r.sdl_texture(*texture);
+        bool opaque = false;
+        SDL_Texture* t = _r.sdl_texture(*texture, &opaque);
         if (!t) return;
         set_mod(t, c);
         SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
         int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-        if (flip)
+        if (flip) {
             SDL_RenderCopyExF(_r.sdl(), t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else
+        } else {
+            // An opaque picture drawn whole-alpha covers what is below: a
+            // plain copy gives the same pixels as blending, for less.
+            const bool plain = opaque && c.a8() == 255;
+            if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(_r.sdl(), t, &s, &d);
+            if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
         ++_r._stats.draw_calls;
         return;
     }
@@ -117,7 +124,12 @@ void Canvas::_fill_screen_rect(double x0, double y0, double x1, double y1, Color
     if (x1 <= x0 || y1 <= y0 || _cull(x0, y0, x1, y1)) return;
     SDL_SetRenderDrawColor(_r.sdl(), c.r8(), c.g8(), c.b8(), c.a8());
     SDL_FRect r{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    // An opaque fill covers what is below: no blending needed, and the
+    // software renderer then fills the rows straight (same pixels).
+    const bool opaque = c.a8() == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_r.sdl(), &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_BLEND);
     ++_r._stats.draw_calls;
 }
 
@@ -186,6 +198,12 @@ void Canvas::_text(const std::shared_ptr<Font>& font, Vec2 baseline, const std::
                    int outline_size, Color color) {
     Color c = _modulate * color;
     if (c.a <= 0.0f || text.empty() || font_size <= 0) return;
+    if (_r._in_world) {
+        // Text is rasterised at the window's scale: the rest of the world
+        // draws straight to the window, over the copy of what came before.
+        _r._leave_world_target();
+        _r._apply_clip(_clip);
+    }
     const Font& f = font ? *font : *Font::get_default();
     const int s = scale();
     const double k = _xf.scale().y;

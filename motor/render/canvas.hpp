@@ -60,6 +60,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class Node2D;
     explicit Canvas(Renderer& r) : _r(r) {}
     bool _cull(double x0, double y0, double x1, double y1) const;
     void _fill_screen_rect(double x0, double y0, double x1, double y1, Color c);
@@ -72,6 +73,7 @@ private:
     Color _modulate;
     Rect2 _clip;  // screen space; the whole view when nothing clips
     std::vector<Transform2D> _stack;
+    bool _base_hook_ran = false;  // Node2D's own _draw ran: the node draws nothing
 };
 
 }  // namespace motor

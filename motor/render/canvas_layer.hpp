@@ -12,8 +12,9 @@ namespace motor {
 
 class CanvasLayer : public Node {
 public:
-    using Node::Node;
-    explicit CanvasLayer(int layer_number) { layer = layer_number; }
+    CanvasLayer() { _add_kind(NODE_KIND_CANVAS_LAYER); }
+    explicit CanvasLayer(std::string name) : Node(std::move(name)) { _add_kind(NODE_KIND_CANVAS_LAYER); }
+    explicit CanvasLayer(int layer_number) : CanvasLayer() { layer = layer_number; }
 
     int layer = 1;
     bool visible = true;  // hides everything under it

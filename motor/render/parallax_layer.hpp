@@ -13,7 +13,8 @@ namespace motor {
 
 class ParallaxLayer : public Node2D {
 public:
-    using Node2D::Node2D;
+    ParallaxLayer() { _add_kind(NODE_KIND_PARALLAX); }
+    explicit ParallaxLayer(std::string name) : Node2D(std::move(name)) { _add_kind(NODE_KIND_PARALLAX); }
 
     Vec2 motion_scale{1.0, 1.0};
     Vec2 motion_offset;

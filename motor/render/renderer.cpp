@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "motor/core/log.hpp"
 #include "motor/core/node2d.hpp"
@@ -62,6 +63,7 @@ std::unique_ptr<Renderer> Renderer::offscreen(int scale) {
 }
 
 Renderer::~Renderer() {
+    if (_world) SDL_DestroyTexture(_world);
     for (auto& [id, e] : _textures)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
     for (auto& [key, t] : _texts)
@@ -103,7 +105,8 @@ void Renderer::render(SceneTree& tree) {
     _stats = {};
     SDL_RenderSetClipRect(_sdl, nullptr);
     SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
-    SDL_RenderClear(_sdl);
+    // An off-screen target is covered whole by the world's copy.
+    if (!_owns || !_enter_world_target()) SDL_RenderClear(_sdl);
 
     _view_origin = CameraServer::view_origin_of(tree);
     _items.clear();
@@ -117,7 +120,17 @@ void Renderer::render(SceneTree& tree) {
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
-    for (const Item& item : _items) _draw_item(item);
+    // The world into its target (entered above for an off-screen target),
+    // then the interface layers over its copy.
+    size_t i = 0;
+    if (_in_world || _enter_world_target()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
+        SDL_RenderClear(_sdl);
+        for (; i < _items.size() && _items[i].layer <= 0 && _in_world; ++i) _draw_item(_items[i]);
+        if (_in_world) _leave_world_target();
+    }
+    for (; i < _items.size(); ++i) _draw_item(_items[i]);
     SDL_RenderSetClipRect(_sdl, nullptr);
     _prune();
     if (_owns) SDL_RenderFlush(_sdl);
@@ -125,25 +138,30 @@ void Renderer::render(SceneTree& tree) {
 
 void Renderer::_collect(Node* node, const Walk& parent) {
     Walk w = parent;
-    if (auto* cl = dynamic_cast<CanvasLayer*>(node)) {
+    if (node->is_kind(NODE_KIND_CANVAS_LAYER)) {
+        auto* cl = static_cast<CanvasLayer*>(node);
         if (!cl->visible) return;
         w = Walk{};
         w.layer = cl->layer;
         w.screen = true;
         w.view = cl->transform();
         w.clip = FULL_VIEW;
-    } else if (auto* n = dynamic_cast<Node2D*>(node)) {
+    } else if (node->is_kind(NODE_KIND_2D)) {
+        auto* n = static_cast<Node2D*>(node);
         if (!n->visible) return;
         w.chain = w.has_chain ? w.chain * n->transform() : n->transform();
         w.has_chain = true;
         w.modulate = w.modulate * n->modulate;
         w.z = n->z_as_relative ? w.z + n->z_index : n->z_index;
-        if (auto* p = dynamic_cast<ParallaxLayer*>(n)) w.parallax = p;
-        _items.push_back({n, w.layer, w.z, _order++, w.chain, w.view, w.modulate * n->self_modulate, w.clip,
-                          w.parallax, w.screen});
-        if (auto* c = dynamic_cast<ClipsChildren*>(n)) {
+        if (n->is_kind(NODE_KIND_PARALLAX)) w.parallax = static_cast<ParallaxLayer*>(n);
+        if (!n->_draws_nothing && !_out_of_sight(n, w))
+            _items.push_back({n, w.layer, w.z, _order, w.chain, w.view, w.modulate * n->self_modulate, w.clip,
+                              w.parallax, w.screen, n->is_kind(NODE_KIND_TILE_LAYER)});
+        ++_order;
+        if (n->is_kind(NODE_KIND_CLIPS_CHILDREN)) {
+            auto* c = dynamic_cast<ClipsChildren*>(n);  // only the few nodes that clip
             Rect2 r;
-            if (c->children_clip_rect(r)) {
+            if (c && c->children_clip_rect(r)) {
                 Transform2D m = w.view * w.chain;  // clips ignore parallax displacement
                 Vec2 a = m.xform(r.position), b = m.xform({r.right(), r.top()});
                 Vec2 cc = m.xform({r.right(), r.bottom()}), d = m.xform({r.left(), r.bottom()});
@@ -160,27 +178,122 @@ void Renderer::_collect(Node* node, const Walk& parent) {
     for (const auto& child : node->children()) _collect(child.get(), w);
 }
 
+bool Renderer::_out_of_sight(const Node2D* n, const Walk& w) {
+    // A parallax layer's drawings move with the camera in their own way.
+    if (w.parallax) return false;
+    Rect2 r;
+    if (!n->_draw_bounds(r)) return false;
+    Transform2D m = w.view * w.chain;
+    Vec2 p[4] = {m.xform(r.position), m.xform({r.right(), r.top()}), m.xform({r.right(), r.bottom()}),
+                 m.xform({r.left(), r.bottom()})};
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    const Rect2& c = w.clip;
+    bool out = x1 < c.left() - CULL_MARGIN || x0 > c.right() + CULL_MARGIN || y1 < c.top() - CULL_MARGIN ||
+               y0 > c.bottom() + CULL_MARGIN;
+    if (out) ++_stats.culled;
+    return out;
+}
+
+bool Renderer::_enter_world_target() {
+    if (_in_world) return true;
+    if (_world_failed || !SDL_RenderTargetSupported(_sdl)) return false;
+    if (!_world) {
+        // The off-screen surface's own format: the copy out is then a plain one.
+        Uint32 format = _surface ? _surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        if (!_surface) {
+            SDL_RendererInfo info;
+            if (SDL_GetRendererInfo(_sdl, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
+        }
+        _world = SDL_CreateTexture(_sdl, format, SDL_TEXTUREACCESS_TARGET, VIEW_W, VIEW_H);
+        if (!_world) {
+            log_warn(std::string("drawing the world straight to the window: no target texture: ") + SDL_GetError());
+            _world_failed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(_world, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_world, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(_sdl, _world) != 0) {
+        log_warn(std::string("drawing the world straight to the window: ") + SDL_GetError());
+        _world_failed = true;
+        return false;
+    }
+    _in_world = true;
+    return true;
+}
+
+void Renderer::_leave_world_target() {
+    if (!_in_world) return;
+    _in_world = false;
+    if (_surface && _copy_world_to_surface()) return;
+    SDL_SetRenderTarget(_sdl, nullptr);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_Rect all{0, 0, VIEW_W, VIEW_H};
+    SDL_RenderCopy(_sdl, _world, nullptr, &all);
+}
+
+bool Renderer::_copy_world_to_surface() {
+    // The off-screen surface is exactly a whole number of times the view:
+    // each logical pixel becomes a square of window pixels, row by row
+    // (SDL's scaled copy costs several times more).
+    const int s = _surface->w / VIEW_W;
+    if (s < 1 || _surface->h != VIEW_H * s || _surface->format->BytesPerPixel != 4) return false;
+    _world_pixels.resize(static_cast<size_t>(VIEW_W) * VIEW_H);
+    if (SDL_RenderReadPixels(_sdl, nullptr, _surface->format->format, _world_pixels.data(), VIEW_W * 4) != 0)
+        return false;
+    SDL_SetRenderTarget(_sdl, nullptr);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_RenderFlush(_sdl);
+    auto* base = static_cast<uint8_t*>(_surface->pixels);
+    const size_t row_bytes = static_cast<size_t>(_surface->w) * 4;
+    for (int y = 0; y < VIEW_H; ++y) {
+        const uint32_t* src = _world_pixels.data() + static_cast<size_t>(y) * VIEW_W;
+        auto* first = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y * s) * _surface->pitch);
+        if (s == 1) {
+            std::copy_n(src, VIEW_W, first);
+            continue;
+        }
+        uint32_t* d = first;
+        for (int x = 0; x < VIEW_W; ++x, d += s) std::fill_n(d, s, src[x]);
+        for (int k = 1; k < s; ++k) std::memcpy(base + static_cast<size_t>(y * s + k) * _surface->pitch, first, row_bytes);
+    }
+    return true;
+}
+
+void Renderer::_apply_clip(const Rect2& clip) {
+    if (clip == FULL_VIEW) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+    } else {
+        int x0 = static_cast<int>(std::floor(clip.left())), y0 = static_cast<int>(std::floor(clip.top()));
+        int x1 = static_cast<int>(std::ceil(clip.right())), y1 = static_cast<int>(std::ceil(clip.bottom()));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(_sdl, &r);
+    }
+}
+
 void Renderer::_draw_item(const Item& item) {
     if (item.modulate.a <= 0.0f || item.clip.size.x <= 0 || item.clip.size.y <= 0) return;
     ++_stats.items;
     _canvas._modulate = item.modulate;
     _canvas._clip = item.clip;
-    if (item.clip == FULL_VIEW) {
-        SDL_RenderSetClipRect(_sdl, nullptr);
-    } else {
-        int x0 = static_cast<int>(std::floor(item.clip.left())), y0 = static_cast<int>(std::floor(item.clip.top()));
-        int x1 = static_cast<int>(std::ceil(item.clip.right())), y1 = static_cast<int>(std::ceil(item.clip.bottom()));
-        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(_sdl, &r);
-    }
+    _apply_clip(item.clip);
     auto draw_with = [&](const Transform2D& view) {
         _canvas._view = view;
         _canvas._xf = view * item.global;
         _canvas._stack.clear();
-        if (auto* tiles = dynamic_cast<TileLayer*>(item.node))
-            draw_tile_layer(*tiles, _canvas);
-        else
+        if (item.tiles) {
+            draw_tile_layer(*static_cast<TileLayer*>(item.node), _canvas);
+        } else {
+            _canvas._base_hook_ran = false;
             item.node->_draw(_canvas);
+            if (_canvas._base_hook_ran) item.node->_draws_nothing = true;
+        }
     };
     if (item.parallax) {
         Transform2D base = item.screen ? item.view : Transform2D{};
@@ -190,10 +303,27 @@ void Renderer::_draw_item(const Item& item) {
     }
 }
 
-SDL_Texture* Renderer::sdl_texture(const Texture& t) {
+namespace {
+bool all_opaque(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    const uint32_t amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
+}
+}  // namespace
+
+SDL_Texture* Renderer::sdl_texture(const Texture& t, bool* opaque) {
     if (!t.is_valid()) return nullptr;
     TexEntry& e = _textures[t.id()];
-    if (e.sdl && e.version == t.version()) return e.sdl;
+    if (opaque) *opaque = false;
+    if (e.sdl && e.version == t.version()) {
+        if (opaque) *opaque = e.opaque;
+        return e.sdl;
+    }
     if (e.sdl && (e.w != t.width() || e.h != t.height() || !t.is_dynamic())) {
         SDL_DestroyTexture(e.sdl);
         e.sdl = nullptr;
@@ -220,6 +350,8 @@ SDL_Texture* Renderer::sdl_texture(const Texture& t) {
     e.version = t.version();
     e.w = t.width();
     e.h = t.height();
+    e.opaque = all_opaque(s);
+    if (opaque) *opaque = e.opaque;
     return e.sdl;
 }
 

@@ -4,11 +4,21 @@
 // off-screen surface through SDL's software renderer (no display, no GPU:
 // headless runs and pixel tests).
 //
-// Each frame: every visible Node2D is collected with its canvas layer
-// (0 = the world through the current camera; a CanvasLayer's nodes in
-// screen space), effective z index and tree order; they are drawn in that
-// order, each through its _draw(Canvas&) hook. Tile layers draw only their
-// visible cells.
+// Each frame: every visible Node2D that draws something and may be in
+// sight is collected with its canvas layer (0 = the world through the
+// current camera; a CanvasLayer's nodes in screen space), effective z index
+// and tree order; they are drawn in that order, each through its
+// _draw(Canvas&) hook. Nodes that tell their bounds are left out while they
+// lie beyond the view (and a margin); tile layers draw only their visible
+// cells.
+//
+// The world (every layer up to 0: the backdrop, the world through the
+// camera, the veil) is drawn at the logical 480 x 270 into one target and
+// copied to the window with one whole-number scale; the interface layers
+// above it are drawn after, at the window's resolution. Text in the world is
+// rasterised at the window's scale too: the world's target is copied out when
+// the first text of the world comes, and what follows it draws straight to
+// the window.
 #include <SDL.h>
 
 #include <cstdint>
@@ -35,6 +45,8 @@ public:
     static constexpr int VIEW_H = 270;
     // Text pictures unused for this many frames are dropped.
     static constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+    // Nodes this far outside the view are still collected (logical pixels).
+    static constexpr double CULL_MARGIN = 32.0;
 
     // Draws into a window's renderer (not owned; its logical size must be
     // the view's).
@@ -61,13 +73,15 @@ public:
 
     struct Stats {
         int items = 0;       // nodes drawn
+        int culled = 0;      // nodes left out: out of sight
         int draw_calls = 0;  // pictures, shapes and texts sent to SDL
     };
     const Stats& stats() const { return _stats; }
 
     // For Canvas: the SDL copy of a texture (made or refreshed on demand)
     // and the picture of a text at a pixel size and outline.
-    SDL_Texture* sdl_texture(const Texture& texture);
+    // `opaque`, when given, tells whether every pixel of it is opaque.
+    SDL_Texture* sdl_texture(const Texture& texture, bool* opaque = nullptr);
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -90,6 +104,7 @@ private:
         Rect2 clip;
         ParallaxLayer* parallax;
         bool screen;
+        bool tiles;
     };
     struct Walk {
         int layer = 0;
@@ -103,6 +118,11 @@ private:
         ParallaxLayer* parallax = nullptr;
     };
     void _collect(Node* node, const Walk& parent);
+    bool _enter_world_target();
+    void _leave_world_target();
+    bool _copy_world_to_surface();
+    void _apply_clip(const Rect2& clip);
+    bool _out_of_sight(const Node2D* node, const Walk& walk);
     void _draw_item(const Item& item);
     void _prune();
 
@@ -111,11 +131,16 @@ private:
         SDL_Texture* sdl = nullptr;
         uint64_t version = 0;
         int w = 0, h = 0;
+        bool opaque = false;
     };
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _surface = nullptr;  // off-screen only (owned, with _sdl)
     bool _owns = false;
+    SDL_Texture* _world = nullptr;  // the world's target; null: the world draws straight
+    bool _world_failed = false;
+    bool _in_world = false;  // drawing into _world now
+    std::vector<uint32_t> _world_pixels;  // off-screen: the world read back for the scaled copy
     std::unordered_map<uint64_t, TexEntry> _textures;
     std::unordered_map<std::string, TextImage> _texts;
     std::vector<Item> _items;

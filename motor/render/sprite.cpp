@@ -19,6 +19,11 @@ Rect2 Sprite::get_rect() const {
     return {pos, size};
 }
 
+bool Sprite::_draw_bounds(Rect2& local) const {
+    local = get_rect();
+    return true;
+}
+
 void Sprite::_draw(Canvas& canvas) {
     if (!texture) return;
     Rect2 src = region_enabled ? region_rect : Rect2({0, 0}, texture->size());

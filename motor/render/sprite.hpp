@@ -31,6 +31,7 @@ public:
     Rect2 get_rect() const;
 
     void _draw(Canvas& canvas) override;
+    bool _draw_bounds(Rect2& local) const override;
 };
 
 }  // namespace motor

@@ -12,6 +12,10 @@ public:
     Color color;
 
     void _draw(Canvas& canvas) override { canvas.draw_rect({{}, size()}, color); }
+    bool _draw_bounds(Rect2& local) const override {
+        local = {{}, size()};
+        return true;
+    }
 };
 
 }  // namespace motor

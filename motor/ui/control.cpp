@@ -22,7 +22,10 @@ Vec2 Control::get_combined_minimum_size() const {
     return {std::max(m.x, custom_minimum_size.x), std::max(m.y, custom_minimum_size.y)};
 }
 
-Control* Control::parent_control() const { return dynamic_cast<Control*>(parent()); }
+Control* Control::parent_control() const {
+    Node* p = parent();
+    return p && p->is_kind(NODE_KIND_CONTROL) ? static_cast<Control*>(p) : nullptr;
+}
 
 void Control::_enter_tree() {
     // Making sure the tree has an interface server: it lays us out and
@@ -46,8 +49,8 @@ bool Control::has_focus() const {
 
 void Control::_layout_children() {
     for (auto& ch : children()) {
-        auto* c = dynamic_cast<Control*>(ch.get());
-        if (!c) continue;
+        if (!ch->is_kind(NODE_KIND_CONTROL)) continue;
+        auto* c = static_cast<Control*>(ch.get());
         if (c->anchors_full_rect) {
             c->position = {};
             c->set_size(_size);

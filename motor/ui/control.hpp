@@ -37,7 +37,8 @@ public:
         SIZE_SHRINK_END = 8,
     };
 
-    using Node2D::Node2D;
+    Control() { _add_kind(NODE_KIND_CONTROL); }
+    explicit Control(std::string name) : Node2D(std::move(name)) { _add_kind(NODE_KIND_CONTROL); }
 
     Vec2 custom_minimum_size;
     int size_flags_horizontal = SIZE_FILL;

@@ -20,8 +20,8 @@ Rect2 to_screen(const Transform2D& xf, Rect2 r) {
 }
 
 bool canvas_layer_info(const Node* node, int& layer, Transform2D& xf, bool& visible) {
-    auto* cl = dynamic_cast<const CanvasLayer*>(node);
-    if (!cl) return false;
+    if (!node->is_kind(NODE_KIND_CANVAS_LAYER)) return false;
+    auto* cl = static_cast<const CanvasLayer*>(node);
     layer = cl->layer;
     xf = cl->transform();
     visible = cl->visible;
@@ -39,8 +39,10 @@ bool is_pointer_press(const InputEvent& e) {
     return (e.type == InputEvent::Type::MouseButton && e.button == 1) || e.type == InputEvent::Type::ScreenTouch;
 }
 
+Control* as_control(Node* n) { return n->is_kind(NODE_KIND_CONTROL) ? static_cast<Control*>(n) : nullptr; }
+
 void layout_node(Node* n, Vec2 view) {
-    auto* c = dynamic_cast<Control*>(n);
+    auto* c = as_control(n);
     if (c && !c->parent_control()) {
         if (c->anchors_full_rect) {
             c->position = {};
@@ -97,12 +99,13 @@ void Gui::_collect_node(Node* node, Walk walk, std::vector<Entry>& out, uint32_t
         walk.layer_xf = lxf;
         walk.clipped = false;
     }
-    if (auto* n2 = dynamic_cast<Node2D*>(node); n2 && !n2->visible) return;
-    if (auto* c = dynamic_cast<Control*>(node)) {
+    if (node->is_kind(NODE_KIND_2D) && !static_cast<Node2D*>(node)->visible) return;
+    if (auto* c = as_control(node)) {
         Transform2D xf = walk.layer_xf * c->global_transform();
         out.push_back({c, walk.layer, c->effective_z_index(), order++, xf, walk.clip, walk.clipped});
         Rect2 r;
-        if (auto* clips = dynamic_cast<ClipsChildren*>(c); clips && clips->children_clip_rect(r)) {
+        ClipsChildren* clips = c->is_kind(NODE_KIND_CLIPS_CHILDREN) ? dynamic_cast<ClipsChildren*>(c) : nullptr;
+        if (clips && clips->children_clip_rect(r)) {
             r = to_screen(xf, r);
             walk.clip = walk.clipped ? walk.clip.intersection(r) : r;
             walk.clipped = true;

@@ -22,7 +22,10 @@ public:
 
     enum class ScrollMode { Disabled, Auto, ShowAlways, ShowNever };
 
-    ScrollContainer() { mouse_filter = MouseFilter::Stop; }
+    ScrollContainer() {
+        mouse_filter = MouseFilter::Stop;
+        _add_kind(NODE_KIND_CLIPS_CHILDREN);
+    }
 
     Color bar_color = Palette::PANEL;
     Color grabber_color = Palette::SECONDARY;
