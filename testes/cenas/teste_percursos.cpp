@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ferramentas/piloto/busca.hpp"
 #include "ferramentas/piloto/percurso.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/random.hpp"
@@ -243,6 +244,70 @@ TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.mensagem.find(c.trecho), std::string::npos) << r.mensagem;
     }
+}
+
+// The search on the small grids: it crosses the pit a running jump clears,
+// and before the one nothing crosses it says where it got to and where its
+// runs kept dying. (No scene tree of the test's own: the search's runs make
+// theirs.)
+class BuscaNaGrade : public testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("vapreira_busca_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        motor::set_user_data_dir(pasta.string());
+    }
+    void TearDown() override {
+        motor::set_user_data_dir("");
+        fs::remove_all(pasta);
+    }
+    static Busca::Opcoes opcoes(const std::string& id, int largura_buraco) {
+        const std::string grade = grade_com_buraco(largura_buraco);
+        FaseTeste::registrar(id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
+        Busca::Opcoes o;
+        o.cena = ConstrutorFase::caminho_da_fase(id);
+        o.largura = 2;
+        o.largura_max = 4;
+        o.passo = 12;
+        o.paciencia = 12;
+        o.max_quadros = 1200;
+        o.falar = false;
+        return o;
+    }
+    fs::path pasta;
+};
+
+TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {
+    Busca::Resultado b = Busca::buscar(opcoes("R-20", 4));
+    ASSERT_TRUE(b.achou) << b.relatorio;
+    EXPECT_TRUE(b.percurso.espera_concluida);
+    EXPECT_FALSE(b.percurso.roteiro.move_a_vezo());
+    // Replayed from a fresh save in a tree of its own, it reaches the exit
+    // on the frame the search saw.
+    fs::remove_all(pasta);
+    motor::SceneTree arvore;
+    cenas::preparar(arvore);
+    Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.quadro_conclusao, b.quadros);
+}
+
+TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
+    Busca::Resultado b = Busca::buscar(opcoes("R-21", 12));
+    EXPECT_FALSE(b.achou);
+    // She never got past the pit (columns 15 to 26) but came up to it.
+    EXPECT_LT(b.mais_longe.x, 27 * 16.0);
+    EXPECT_GT(b.mais_longe.x, 10 * 16.0);
+    ASSERT_FALSE(b.mortes_por_coluna.empty()) << b.relatorio;
+    EXPECT_GE(b.mortes_por_coluna[0].first, 15);
+    EXPECT_LE(b.mortes_por_coluna[0].first, 26);
+    EXPECT_NE(b.relatorio.find("no route found for cenas/fases/fase_R_21"), std::string::npos) << b.relatorio;
+    EXPECT_NE(b.relatorio.find("furthest point"), std::string::npos) << b.relatorio;
+    EXPECT_NE(b.relatorio.find("kept dying at column " + std::to_string(b.mortes_por_coluna[0].first)),
+              std::string::npos)
+        << b.relatorio;
 }
 
 TEST(FormatoDoPercurso, CabecalhoLidoEEscritoDeVolta) {
