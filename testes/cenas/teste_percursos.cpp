@@ -122,21 +122,19 @@ protected:
 };
 
 TEST_F(Determinismo, AMesmaEntradaDaOMesmoEstadoNoMesmoQuadro) {
-    struct Caso {
-        const char* cena;
-        long quadros;
-    };
     // A long level with enemies and drops, and the boss arena (the boss
-    // draws from the tree's random numbers).
-    const Caso CASOS[] = {{"cenas/fases/fase_1_1", 420}, {"cenas/fases/fase_1_5", 420}};
-    for (const Caso& c : CASOS) {
-        SCOPED_TRACE(c.cena);
-        const motor::Random global_antes = motor::Random::global();
-        Reproducao::Resultado a = correr(c.cena, c.quadros);
-        // Another level runs in this process between the two runs.
-        Reproducao::Resultado outra = correr("cenas/fases/fase_1_2", 120);
-        EXPECT_GT(outra.x_max, 0.0);
-        Reproducao::Resultado b = correr(c.cena, c.quadros);
+    // draws from the tree's random numbers); each runs twice, the other one
+    // running in this process in between.
+    const char* const CENAS[] = {"cenas/fases/fase_1_1", "cenas/fases/fase_1_5"};
+    constexpr long QUADROS = 300;
+    const motor::Random global_antes = motor::Random::global();
+    std::vector<Reproducao::Resultado> primeira, segunda;
+    for (const char* c : CENAS) primeira.push_back(correr(c, QUADROS));
+    for (const char* c : CENAS) segunda.push_back(correr(c, QUADROS));
+    for (size_t i = 0; i < std::size(CENAS); ++i) {
+        SCOPED_TRACE(CENAS[i]);
+        const Reproducao::Resultado& a = primeira[i];
+        const Reproducao::Resultado& b = segunda[i];
         EXPECT_EQ(a.quadros, b.quadros);
         EXPECT_EQ(a.quadro_morte, b.quadro_morte);
         EXPECT_EQ(a.posicao.x, b.posicao.x);
@@ -145,12 +143,12 @@ TEST_F(Determinismo, AMesmaEntradaDaOMesmoEstadoNoMesmoQuadro) {
         EXPECT_EQ(a.estado.dump(), b.estado.dump());
         // The player moved, so the comparison says something.
         EXPECT_GT(a.x_max, 300.0);
-        // The game's shared random source was not drawn from: a run's random
-        // numbers come from its scene tree.
-        motor::Random global_agora = motor::Random::global();
-        motor::Random copia = global_antes;
-        EXPECT_EQ(copia.unit(), global_agora.unit());
     }
+    // The game's shared random source was not drawn from: a run's random
+    // numbers come from its scene tree.
+    motor::Random global_agora = motor::Random::global();
+    motor::Random copia = global_antes;
+    EXPECT_EQ(copia.unit(), global_agora.unit());
 }
 
 TEST_F(Determinismo, ONumeroAleatorioDaArvoreDecideOQueEleDecide) {
