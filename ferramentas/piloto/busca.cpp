@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <semaphore.h>
@@ -135,6 +136,7 @@ struct Tabela {
 // --- What every process of the search shares (set before the first fork) ---
 Tabela* g_tabela = nullptr;
 int g_pipe_escrita = -1;
+pid_t g_mestre = 0;  // the search's own process
 
 // --- The game of this process (made by the first run, copied by each fork) ---
 struct Meta {
@@ -280,7 +282,13 @@ void avisar(int vaga) {
 [[noreturn]] void esperar_ordens(int vaga) {
     for (;;) {
         Vaga& v = g_tabela->vagas[vaga];
-        while (sem_wait(&v.acordar) != 0 && errno == EINTR) {
+        // A run whose search has ended (killed, or crashed) ends too.
+        for (;;) {
+            timespec ate{};
+            clock_gettime(CLOCK_REALTIME, &ate);
+            ate.tv_sec += Busca::ESPERA_MESTRE;
+            if (sem_timedwait(&v.acordar, &ate) == 0) break;
+            if (errno == ETIMEDOUT && kill(g_mestre, 0) != 0) _exit(0);
         }
         if (v.ordem != 1) _exit(0);
         const int n = v.n_ramos;
@@ -428,6 +436,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     g_pipe_escrita = fds[1];
     // Runs whose parent has ended come back to us, so we can reap them.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
+    g_mestre = getpid();
     std::fflush(nullptr);
     pid_t raiz = fork();
     if (raiz == 0) {

@@ -35,7 +35,9 @@ public:
     // Runs kept in reserve at each decision (the next best after the beam);
     // the search falls back on them when the beam dies out or stalls.
     static constexpr int RESERVA_POR_DECISAO = 3;
-    static constexpr int ESTAGNACAO = 10;  // decisions without progress: widen and fall back
+    static constexpr int ESTAGNACAO = 10;
+    // Seconds a waiting run sleeps before it checks that the search still exists.
+    static constexpr int ESPERA_MESTRE = 5;  // decisions without progress: widen and fall back
     static constexpr int MAX_MACROS = 24;
 
     struct Opcoes {
