@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <semaphore.h>
@@ -29,6 +30,73 @@
 #include "scripts/vezo.hpp"
 
 namespace {
+
+// A macro action: which actions are held over the frames of one decision,
+// as segments starting at given frames. The same table in every process
+// (built before the first fork), so a macro travels as its index.
+struct Programa {
+    int n = 0;
+    int inicio[6] = {};
+    int mascara[6] = {};
+    int em(int quadro) const {
+        int m = 0;
+        for (int i = 0; i < n; ++i)
+            if (quadro >= inicio[i]) m = mascara[i];
+        return m;
+    }
+};
+std::vector<Programa> g_programas;
+
+// Holds `base` the whole decision, adding `extra` over [de, ate).
+int programa(int base, int extra = 0, int de = 0, int ate = 0, int extra2 = 0, int de2 = 0, int ate2 = 0) {
+    std::vector<int> cortes = {0, de, ate, de2, ate2};
+    std::sort(cortes.begin(), cortes.end());
+    cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
+    Programa p;
+    for (int c : cortes) {
+        int m = base;
+        if (extra && c >= de && c < ate) m |= extra;
+        if (extra2 && c >= de2 && c < ate2) m |= extra2;
+        if (p.n > 0 && p.mascara[p.n - 1] == m) continue;
+        p.inicio[p.n] = c;
+        p.mascara[p.n] = m;
+        ++p.n;
+    }
+    g_programas.push_back(p);
+    return static_cast<int>(g_programas.size()) - 1;
+}
+
+struct Cardapio {
+    std::vector<int> sempre, com_vapor, chefe, com_alavanca;
+};
+Cardapio g_cardapio;
+
+void montar_programas(int passo) {
+    using B = Busca;
+    const int R = B::DIREITA | B::CORRER, L = B::ESQUERDA | B::CORRER, J = B::PULAR, V = B::VAPOR;
+    const int P = passo;
+    auto f = [&](double x) { return std::max(1, static_cast<int>(std::lround(x * P))); };
+    Cardapio& c = g_cardapio;
+    // Runs and jumps with their take-off and hold length; standing; going back.
+    c.sempre = {programa(R),
+                programa(R, J, 0, f(0.9)),
+                programa(R, J, f(0.35), P),
+                programa(R, J, 0, f(0.33)),
+                programa(R, J, f(0.6), P),
+                programa(B::DIREITA, J, 0, f(0.9)),
+                programa(0),
+                programa(0, J, 0, f(0.9)),
+                programa(L),
+                programa(L, J, 0, f(0.9)),
+                programa(0, R, 0, f(0.5)),
+                programa(0, B::AGACHAR, 0, P)};
+    // Steam: pressed near the top of a jump, or from where she stands.
+    c.com_vapor = {programa(R, J, 0, f(0.9), V, f(0.42), f(0.42) + 2), programa(0, J, 0, f(0.9), V, f(0.42), f(0.42) + 2),
+                   programa(R, V, 0, 2)};
+    // The boss's updraft lifts her while steam is held.
+    c.chefe = {programa(0, V, 0, P), programa(B::DIREITA, V, 0, P), programa(B::ESQUERDA, V, 0, P)};
+    c.com_alavanca = {programa(R, B::PIPOCA, 0, 2), programa(0, B::PIPOCA, 0, 2)};
+}
 
 // One run of the game, stopped after its last decision, and what it saw.
 // Lives in memory shared by every process of the search.
@@ -54,6 +122,7 @@ struct Vaga {
     int tem_pipoca;
     int alavanca_ao_alcance;
     int pode_vapor;
+    int chefe_ativo;
     int morta;
     int concluida;
     int metas;      // goals left
@@ -61,12 +130,13 @@ struct Vaga {
 };
 
 struct Tabela {
-    Vaga vagas[2 * Busca::VAGAS_POR_BANCO];
+    Vaga vagas[Busca::BANCOS * Busca::VAGAS_POR_BANCO];
 };
 
 // --- What every process of the search shares (set before the first fork) ---
 Tabela* g_tabela = nullptr;
 int g_pipe_escrita = -1;
+pid_t g_mestre = 0;  // the search's own process
 
 // --- The game of this process (made by the first run, copied by each fork) ---
 struct Meta {
@@ -170,7 +240,8 @@ void avaliar(Jogada& j, Vaga& v) {
         v.metas = faltam;
     }
     v.distancia = distancia;
-    v.pode_vapor = (vezo->tanque >= Vezo::CUSTO_VAPOR || j.chefe) ? 1 : 0;
+    v.pode_vapor = vezo->tanque >= Vezo::CUSTO_VAPOR ? 1 : 0;
+    v.chefe_ativo = j.chefe ? 1 : 0;
     v.nota = -distancia - Busca::PESO_VIDA * v.vidas_perdidas + Busca::PESO_ALAVANCA * v.alavancas +
              Busca::PESO_CHEFE * v.chefe + Busca::PESO_AGUA * std::min(vezo->tanque, 4.0);
     // Runs that stand in the same place, moving the same way, with the same
@@ -211,7 +282,13 @@ void avisar(int vaga) {
 [[noreturn]] void esperar_ordens(int vaga) {
     for (;;) {
         Vaga& v = g_tabela->vagas[vaga];
-        while (sem_wait(&v.acordar) != 0 && errno == EINTR) {
+        // A run whose search has ended (killed, or crashed) ends too.
+        for (;;) {
+            timespec ate{};
+            clock_gettime(CLOCK_REALTIME, &ate);
+            ate.tv_sec += Busca::ESPERA_MESTRE;
+            if (sem_timedwait(&v.acordar, &ate) == 0) break;
+            if (errno == ETIMEDOUT && kill(g_mestre, 0) != 0) _exit(0);
         }
         if (v.ordem != 1) _exit(0);
         const int n = v.n_ramos;
@@ -239,8 +316,9 @@ void avisar(int vaga) {
         Jogada& j = *g_jogo;
         Vaga& f = g_tabela->vagas[vagas[filho_vaga]];
         f.pid = getpid();
-        segurar(j, macros[filho_vaga]);
+        const Programa& prog = g_programas[macros[filho_vaga]];
         for (int q = 0; q < j.opcoes.passo; ++q) {
+            segurar(j, prog.em(q));
             j.arvore->step();
             ++j.quadro;
             Vezo* vezo = vezo_de(j);
@@ -310,20 +388,10 @@ void avisar(int vaga) {
 
 // The macro actions worth trying from a run in this state.
 std::vector<int> macros_para(const Vaga& v) {
-    using B = Busca;
-    const int R = B::DIREITA | B::CORRER, L = B::ESQUERDA | B::CORRER;
-    std::vector<int> m = {R, R | B::PULAR, B::DIREITA, B::DIREITA | B::PULAR, 0, B::PULAR, L, L | B::PULAR};
-    if (v.pode_vapor) {
-        m.push_back(R | B::VAPOR);
-        m.push_back(R | B::PULAR | B::VAPOR);
-        m.push_back(B::PULAR | B::VAPOR);
-        m.push_back(L | B::PULAR | B::VAPOR);
-    }
-    if (v.alavanca_ao_alcance) {
-        m.push_back(R | B::PIPOCA);
-        m.push_back(B::PIPOCA);
-    }
-    m.push_back(B::AGACHAR);
+    std::vector<int> m = g_cardapio.sempre;
+    if (v.pode_vapor) m.insert(m.end(), g_cardapio.com_vapor.begin(), g_cardapio.com_vapor.end());
+    if (v.chefe_ativo) m.insert(m.end(), g_cardapio.chefe.begin(), g_cardapio.chefe.end());
+    if (v.alavanca_ao_alcance) m.insert(m.end(), g_cardapio.com_alavanca.begin(), g_cardapio.com_alavanca.end());
     return m;
 }
 
@@ -350,6 +418,9 @@ std::vector<std::pair<int, int>> mais_frequentes(const std::map<int, int>& conta
 Busca::Resultado Busca::buscar(const Opcoes& o) {
     Resultado r;
     const double inicio = agora();
+    g_programas.clear();
+    g_cardapio = {};
+    montar_programas(o.passo);
     void* mem = mmap(nullptr, sizeof(Tabela), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (mem == MAP_FAILED) {
         r.relatorio = "piloto: no shared memory";
@@ -365,6 +436,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     g_pipe_escrita = fds[1];
     // Runs whose parent has ended come back to us, so we can reap them.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
+    g_mestre = getpid();
     std::fflush(nullptr);
     pid_t raiz = fork();
     if (raiz == 0) {
@@ -399,6 +471,12 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
         int hist;
     };
     std::vector<Membro> feixe = {{0, 0}};
+    struct Reserva {
+        Membro membro;
+        long decisao;
+        double nota;
+    };
+    std::vector<Reserva> reserva;
     std::map<int, int> mortes, danos;
     double melhor = g_tabela->vagas[0].nota;
     long sem_melhora = 0;
@@ -409,7 +487,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     r.melhor_distancia = g_tabela->vagas[0].distancia;
 
     for (; decisao * o.passo < o.max_quadros; ++decisao) {
-        const int banco = static_cast<int>((decisao + 1) % 2) * VAGAS_POR_BANCO;
+        const int banco = static_cast<int>((decisao + 1) % BANCOS) * VAGAS_POR_BANCO;
         int proxima = banco;
         struct Ramo {
             int vaga, pai_vaga, pai_hist, macro;
@@ -477,20 +555,46 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
         });
         std::vector<Membro> novo;
         std::vector<uint64_t> vistos;
+        int reservados = 0;
         for (int i : vivos) {
             const Vaga& f = g_tabela->vagas[ramos[i].vaga];
             const bool repetido = std::find(vistos.begin(), vistos.end(), f.assinatura) != vistos.end();
-            if (repetido || static_cast<int>(novo.size()) >= largura) {
+            const bool no_feixe = static_cast<int>(novo.size()) < largura;
+            if (repetido || (!no_feixe && reservados >= RESERVA_POR_DECISAO)) {
                 encerrar(ramos[i].vaga);
                 continue;
             }
             vistos.push_back(f.assinatura);
             historia.push_back({ramos[i].pai_hist, ramos[i].macro, o.passo});
-            novo.push_back({ramos[i].vaga, static_cast<int>(historia.size()) - 1});
+            const Membro m{ramos[i].vaga, static_cast<int>(historia.size()) - 1};
+            if (no_feixe) {
+                novo.push_back(m);
+            } else {
+                reserva.push_back({m, decisao, f.nota});
+                ++reservados;
+            }
+        }
+        // Runs in reserve whose slots come round again are ended.
+        std::erase_if(reserva, [&](const Reserva& rs) {
+            if (rs.decisao > decisao - (BANCOS - 2)) return false;
+            encerrar(rs.membro.vaga);
+            return true;
+        });
+        // A beam that died out, or stalls, takes up the best runs in reserve.
+        const bool parado = sem_melhora > 0 && sem_melhora % ESTAGNACAO == 0;
+        if ((novo.empty() || parado) && !reserva.empty()) {
+            std::sort(reserva.begin(), reserva.end(), [](const Reserva& a, const Reserva& b) { return a.nota > b.nota; });
+            const size_t n = std::min(reserva.size(), static_cast<size_t>(std::max(largura, o.largura)));
+            for (size_t i = 0; i < n; ++i) novo.push_back(reserva[i].membro);
+            reserva.erase(reserva.begin(), reserva.begin() + static_cast<long>(n));
+            ++r.recuos;
         }
         feixe = std::move(novo);
         if (feixe.empty()) break;
-        const Vaga& topo = g_tabela->vagas[feixe[0].vaga];
+        const Vaga* melhor_vaga = &g_tabela->vagas[feixe[0].vaga];
+        for (const Membro& m : feixe)
+            if (g_tabela->vagas[m.vaga].nota > melhor_vaga->nota) melhor_vaga = &g_tabela->vagas[m.vaga];
+        const Vaga& topo = *melhor_vaga;
         if (topo.nota > melhor + 0.5) {
             melhor = topo.nota;
             sem_melhora = 0;
@@ -500,18 +604,19 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
             r.quadro_mais_longe = topo.quadro;
         } else {
             ++sem_melhora;
-            if (sem_melhora % 20 == 0) largura = std::min(largura * 2, o.largura_max);
+            if (sem_melhora % ESTAGNACAO == 0) largura = std::min(largura * 2, o.largura_max);
         }
         if (o.falar && decisao % 50 == 0)
             std::fprintf(stderr,
                          "piloto: frame %5ld  x %7.1f y %6.1f (cell %d, %d)  left %7.0f px  lives lost %d  "
-                         "crystals %d  water %.1f  beam %zu  %.0f s\n",
+                         "crystals %d  water %.1f  beam %zu  reserve %zu  fallbacks %ld  %.0f s\n",
                          topo.quadro, topo.x, topo.y, static_cast<int>(topo.x / 16), static_cast<int>((topo.y - 1) / 16),
                          topo.distancia, topo.vidas_perdidas, __builtin_popcount(topo.cristais), topo.tanque,
-                         feixe.size(), agora() - inicio);
+                         feixe.size(), reserva.size(), r.recuos, agora() - inicio);
         if (sem_melhora > o.paciencia || agora() - inicio > o.tempo_max) break;
     }
     for (const Membro& m : feixe) encerrar(m.vaga);
+    for (const Reserva& rs : reserva) encerrar(rs.membro.vaga);
     colher();
     r.decisoes = decisao;
     r.segundos = agora() - inicio;
@@ -552,14 +657,17 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     p.espera_concluida = true;
     int seguro = 0;
     long q = 0;
-    for (int m : macros) {
-        for (int a = 0; a < ACOES; ++a) {
-            const int bit = 1 << a;
-            if ((m & bit) && !(seguro & bit)) p.roteiro.comandos.push_back({q, "segurar", NOMES_ACOES[a]});
-            if (!(m & bit) && (seguro & bit)) p.roteiro.comandos.push_back({q, "soltar", NOMES_ACOES[a]});
+    for (int indice : macros) {
+        const Programa& prog = g_programas[indice];
+        for (int k = 0; k < o.passo; ++k, ++q) {
+            const int m = prog.em(k);
+            for (int a = 0; a < ACOES; ++a) {
+                const int bit = 1 << a;
+                if ((m & bit) && !(seguro & bit)) p.roteiro.comandos.push_back({q, "segurar", NOMES_ACOES[a]});
+                if (!(m & bit) && (seguro & bit)) p.roteiro.comandos.push_back({q, "soltar", NOMES_ACOES[a]});
+            }
+            seguro = m;
         }
-        seguro = m;
-        q += o.passo;
     }
     p.quadros = r.quadros;
     r.achou = true;

@@ -28,19 +28,27 @@ public:
     static constexpr double PESO_ALAVANCA = 400.0;  // a lever pulled
     static constexpr double PESO_CHEFE = 3000.0;    // a step of the boss fight
     static constexpr double PESO_AGUA = 15.0;       // per unit of water, up to 4
-    // Slots of the shared table: two banks of this many.
-    static constexpr int VAGAS_POR_BANCO = 2048;
+    // Slots of the shared table: a bank per decision, reused after BANCOS
+    // decisions; runs kept in reserve live at most that long.
+    static constexpr int BANCOS = 40;
+    static constexpr int VAGAS_POR_BANCO = 1600;
+    // Runs kept in reserve at each decision (the next best after the beam);
+    // the search falls back on them when the beam dies out or stalls.
+    static constexpr int RESERVA_POR_DECISAO = 3;
+    static constexpr int ESTAGNACAO = 10;
+    // Seconds a waiting run sleeps before it checks that the search still exists.
+    static constexpr int ESPERA_MESTRE = 5;  // decisions without progress: widen and fall back
     static constexpr int MAX_MACROS = 24;
 
     struct Opcoes {
         std::string cena;
         bool cristais = false;
         bool sem_dano = false;
-        int largura = 12;        // runs kept per decision
+        int largura = 4;         // runs kept per decision
         int largura_max = 96;    // when stuck, the beam widens up to this
-        int passo = 6;           // frames per decision
+        int passo = 24;          // frames per decision
         long max_quadros = 36000;
-        int paciencia = 240;     // decisions without a better score before giving up
+        int paciencia = 120;     // decisions without a better score before giving up
         double tempo_max = 1800.0;  // seconds of search
         bool falar = true;       // progress on stderr
     };
@@ -51,6 +59,7 @@ public:
         long quadros = 0;        // frames of the route
         long decisoes = 0;
         long ramos = 0;          // branches simulated
+        long recuos = 0;         // times the beam fell back on runs in reserve
         double segundos = 0.0;
         // The furthest the search came, and where branches kept dying.
         motor::Vec2 mais_longe;

@@ -34,10 +34,10 @@ save to check it, and writes it as a route file (stdout without --saida).
   --cristais       also take every crystal of the level
   --sem-dano       lose no life on the way
   --saida F        write the route here
-  --largura N      runs kept at each decision (default 12; widens when stuck)
-  --passo N        frames between decisions (default 6)
+  --largura N      runs kept at each decision (default 4; widens when stuck)
+  --passo N        frames between decisions (default 24)
   --max-quadros N  give up past this frame (default 36000, 10 minutes of play)
-  --paciencia N    give up after N decisions without progress (default 240)
+  --paciencia N    give up after N decisions without progress (default 120)
   --tempo-max S    give up after S seconds of search (default 1800)
   --quieto         no progress lines
 

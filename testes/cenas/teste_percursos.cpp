@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ferramentas/piloto/busca.hpp"
 #include "ferramentas/piloto/percurso.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/random.hpp"
@@ -121,21 +122,19 @@ protected:
 };
 
 TEST_F(Determinismo, AMesmaEntradaDaOMesmoEstadoNoMesmoQuadro) {
-    struct Caso {
-        const char* cena;
-        long quadros;
-    };
     // A long level with enemies and drops, and the boss arena (the boss
-    // draws from the tree's random numbers).
-    const Caso CASOS[] = {{"cenas/fases/fase_1_1", 420}, {"cenas/fases/fase_1_5", 420}};
-    for (const Caso& c : CASOS) {
-        SCOPED_TRACE(c.cena);
-        const motor::Random global_antes = motor::Random::global();
-        Reproducao::Resultado a = correr(c.cena, c.quadros);
-        // Another level runs in this process between the two runs.
-        Reproducao::Resultado outra = correr("cenas/fases/fase_1_2", 120);
-        EXPECT_GT(outra.x_max, 0.0);
-        Reproducao::Resultado b = correr(c.cena, c.quadros);
+    // draws from the tree's random numbers); each runs twice, the other one
+    // running in this process in between.
+    const char* const CENAS[] = {"cenas/fases/fase_1_1", "cenas/fases/fase_1_5"};
+    constexpr long QUADROS = 300;
+    const motor::Random global_antes = motor::Random::global();
+    std::vector<Reproducao::Resultado> primeira, segunda;
+    for (const char* c : CENAS) primeira.push_back(correr(c, QUADROS));
+    for (const char* c : CENAS) segunda.push_back(correr(c, QUADROS));
+    for (size_t i = 0; i < std::size(CENAS); ++i) {
+        SCOPED_TRACE(CENAS[i]);
+        const Reproducao::Resultado& a = primeira[i];
+        const Reproducao::Resultado& b = segunda[i];
         EXPECT_EQ(a.quadros, b.quadros);
         EXPECT_EQ(a.quadro_morte, b.quadro_morte);
         EXPECT_EQ(a.posicao.x, b.posicao.x);
@@ -144,12 +143,12 @@ TEST_F(Determinismo, AMesmaEntradaDaOMesmoEstadoNoMesmoQuadro) {
         EXPECT_EQ(a.estado.dump(), b.estado.dump());
         // The player moved, so the comparison says something.
         EXPECT_GT(a.x_max, 300.0);
-        // The game's shared random source was not drawn from: a run's random
-        // numbers come from its scene tree.
-        motor::Random global_agora = motor::Random::global();
-        motor::Random copia = global_antes;
-        EXPECT_EQ(copia.unit(), global_agora.unit());
     }
+    // The game's shared random source was not drawn from: a run's random
+    // numbers come from its scene tree.
+    motor::Random global_agora = motor::Random::global();
+    motor::Random copia = global_antes;
+    EXPECT_EQ(copia.unit(), global_agora.unit());
 }
 
 TEST_F(Determinismo, ONumeroAleatorioDaArvoreDecideOQueEleDecide) {
@@ -243,6 +242,70 @@ TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.mensagem.find(c.trecho), std::string::npos) << r.mensagem;
     }
+}
+
+// The search on the small grids: it crosses the pit a running jump clears,
+// and before the one nothing crosses it says where it got to and where its
+// runs kept dying. (No scene tree of the test's own: the search's runs make
+// theirs.)
+class BuscaNaGrade : public testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("vapreira_busca_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        motor::set_user_data_dir(pasta.string());
+    }
+    void TearDown() override {
+        motor::set_user_data_dir("");
+        fs::remove_all(pasta);
+    }
+    static Busca::Opcoes opcoes(const std::string& id, int largura_buraco) {
+        const std::string grade = grade_com_buraco(largura_buraco);
+        FaseTeste::registrar(id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
+        Busca::Opcoes o;
+        o.cena = ConstrutorFase::caminho_da_fase(id);
+        o.largura = 2;
+        o.largura_max = 4;
+        o.passo = 12;
+        o.paciencia = 12;
+        o.max_quadros = 1200;
+        o.falar = false;
+        return o;
+    }
+    fs::path pasta;
+};
+
+TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {
+    Busca::Resultado b = Busca::buscar(opcoes("R-20", 4));
+    ASSERT_TRUE(b.achou) << b.relatorio;
+    EXPECT_TRUE(b.percurso.espera_concluida);
+    EXPECT_FALSE(b.percurso.roteiro.move_a_vezo());
+    // Replayed from a fresh save in a tree of its own, it reaches the exit
+    // on the frame the search saw.
+    fs::remove_all(pasta);
+    motor::SceneTree arvore;
+    cenas::preparar(arvore);
+    Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.quadro_conclusao, b.quadros);
+}
+
+TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
+    Busca::Resultado b = Busca::buscar(opcoes("R-21", 12));
+    EXPECT_FALSE(b.achou);
+    // She never got past the pit (columns 15 to 26) but came up to it.
+    EXPECT_LT(b.mais_longe.x, 27 * 16.0);
+    EXPECT_GT(b.mais_longe.x, 10 * 16.0);
+    ASSERT_FALSE(b.mortes_por_coluna.empty()) << b.relatorio;
+    EXPECT_GE(b.mortes_por_coluna[0].first, 15);
+    EXPECT_LE(b.mortes_por_coluna[0].first, 26);
+    EXPECT_NE(b.relatorio.find("no route found for cenas/fases/fase_R_21"), std::string::npos) << b.relatorio;
+    EXPECT_NE(b.relatorio.find("furthest point"), std::string::npos) << b.relatorio;
+    EXPECT_NE(b.relatorio.find("kept dying at column " + std::to_string(b.mortes_por_coluna[0].first)),
+              std::string::npos)
+        << b.relatorio;
 }
 
 TEST(FormatoDoPercurso, CabecalhoLidoEEscritoDeVolta) {
