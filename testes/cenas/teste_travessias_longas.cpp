@@ -7,6 +7,8 @@
 
 #include "motor/core/scene_tree.hpp"
 #include "scripts/companheiros/antonia.hpp"
+#include "scripts/inimigos/queijeiro.hpp"
+#include "scripts/inimigos/sacole.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/itens/vagao.hpp"
 #include "scripts/jogo.hpp"
@@ -142,4 +144,51 @@ TEST_F(TravessiasLongas, AntoniaPatrolsHerStretchBelowTheFountainsBlock) {
     EXPECT_GE(menor, 1034 - 1);
     EXPECT_LE(maior, 1478 + 1);
     EXPECT_NEAR(antonia->global_position().y, 224, 1.0);
+}
+
+// 3-1: in the water current she drifts right while standing and leaves it at
+// its right edge, the middle of column 648; walking left she barely advances.
+TEST_F(TravessiasLongas, TheWaterCurrentCarriesHerToItsRightEdge) {
+    ASSERT_TRUE(abrir("3-1"));
+    Vezo* v = em(645, 13);
+    arvore->steps(120);
+    const double parada = v->global_position().x;
+    EXPECT_GE(parada, 648 * 16 + 8);
+    EXPECT_LE(parada, 648 * 16 + 8 + 8);
+    arvore->steps(30);
+    EXPECT_EQ(v->global_position().x, parada);
+
+    ASSERT_TRUE(abrir("3-1"));
+    v = em(646, 13);
+    entrada().action_press("mover_esquerda");
+    arvore->steps(30);   // up to walking speed
+    const double x0 = v->global_position().x;
+    arvore->steps(30);
+    EXPECT_NEAR(x0 - v->global_position().x, 114.0 / 2 - 90.0 / 2, 2.0);   // 24 px/s for half a second
+}
+
+// 3-1: the walkers between a block and a pit leave into the pit soon after the
+// build: the cheese wheel from 1405 within about 3 s, the ice pop from 171
+// within about 4 s; a reload brings them back to their cells.
+TEST_F(TravessiasLongas, WalkersBetweenABlockAndAPitLeaveIntoIt) {
+    ASSERT_TRUE(abrir("3-1"));
+    auto perto_de = [&]<typename T>(T*, double x0) -> T* {
+        for (motor::Node* no : arvore->all_nodes())
+            if (auto* n = dynamic_cast<T*>(no); n && std::abs(n->global_position().x - x0) < 1.0) return n;
+        return nullptr;
+    };
+    auto* queijo = perto_de(static_cast<Queijeiro*>(nullptr), 1405 * 16 + 8);
+    auto* sacole = perto_de(static_cast<Sacole*>(nullptr), 171 * 16 + 8);
+    ASSERT_NE(queijo, nullptr);
+    ASSERT_NE(sacole, nullptr);
+    const uint64_t id_q = queijo->id(), id_s = sacole->id();
+    arvore->steps(5 * 60);
+    auto caiu = [&](uint64_t id) {
+        auto* n = dynamic_cast<motor::Node2D*>(motor::node_from_id(id));
+        return !n || n->global_position().y > 256;
+    };
+    EXPECT_TRUE(caiu(id_q));
+    EXPECT_TRUE(caiu(id_s));
+    ASSERT_TRUE(abrir("3-1"));
+    EXPECT_NE(perto_de(static_cast<Sacole*>(nullptr), 171 * 16 + 8), nullptr);
 }
