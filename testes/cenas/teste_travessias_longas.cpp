@@ -1,8 +1,8 @@
 // The crossings that only the long levels 3-1, 4-1 and 7-1 ask for, played in
 // the real levels with the real controls from a spot near each: the
 // trampoline block's throw onto the high ledge, the crystal ledge reached with
-// a jump and a steam burst, the buoys of the 16-column pit, the water current,
-// the ride on Antonia and the swaying wagon of the wide pit.
+// a jump and a steam burst, the water current, the walkers that leave into
+// their pits, Antonia's patrol and the swaying wagon of the wide pit.
 #include <gtest/gtest.h>
 
 #include "motor/core/scene_tree.hpp"
@@ -191,4 +191,32 @@ TEST_F(TravessiasLongas, WalkersBetweenABlockAndAPitLeaveIntoIt) {
     EXPECT_TRUE(caiu(id_s));
     ASSERT_TRUE(abrir("3-1"));
     EXPECT_NE(perto_de(static_cast<Sacole*>(nullptr), 171 * 16 + 8), nullptr);
+}
+
+// 7-1: the wide pit (160 px) is crossed on the swaying wagon: a walking jump
+// from the edge lands on it, a second jump from it reaches the far side.
+TEST_F(TravessiasLongas, TheWagonCarriesHerAcrossTheWidePit) {
+    // the same hops for a spread of start times: the wagon's swing leaves room
+    for (int espera : {70, 100}) {
+        SCOPED_TRACE(espera);
+        ASSERT_TRUE(abrir("7-1"));
+        Vezo* v = em(1282, 13);
+        arvore->steps(espera);
+        entrada().action_press("mover_direita");
+        arvore->steps(12);
+        entrada().action_press("pular");
+        arvore->steps(18);
+        entrada().action_release("pular");
+        arvore->steps(42);
+        EXPECT_TRUE(v->is_on_floor());
+        EXPECT_EQ(v->global_position().y, 208) << "on the wagon's top at x " << v->global_position().x;
+        entrada().action_press("pular");
+        arvore->steps(18);
+        entrada().action_release("pular");
+        arvore->steps(90);
+        entrada().action_release("mover_direita");
+        EXPECT_GT(v->global_position().x, 1294 * 16);
+        EXPECT_EQ(v->global_position().y, 224);
+        EXPECT_EQ(Jogo::instancia()->vidas, 3);
+    }
 }
