@@ -166,6 +166,12 @@ TEST(GradesLongas, VerificadorApontaACelulaMudada) {
         {"inimigo sobre um fosso", "3-1", mover(171, 13, 158, 13), "linha-de-andar", 158, 13},
         {"bloco tarde demais antes da saida", "3-1", por(1810, 13, '.', 'X'), "fim-do-relevo", 1810, 13},
         {"fonte fora da coluna 72", "3-1", mover(72, 11, 71, 11), "fonte", 72, -1},
+        {"gota na celula de um sacole", "4-1", por(215, 13, 'W', 'o'), "linha-de-gotas", 215, 13},
+        {"rocha sobre um fosso", "4-1", mover(93, 13, 174, 13), "linha-de-andar", 174, 13},
+        {"fonte fora da coluna 62", "4-1", mover(62, 11, 61, 11), "fonte", 62, -1},
+        {"outdoor fora do ritmo de 8", "7-1", mover(1725, 13, 1726, 13), "outdoor-ritmo", 1726, 13},
+        {"gota sobre o fosso do vagao", "7-1", por(1286, 13, '.', 'o'), "gotas-fosso-largo", 1286, 13},
+        {"vagao fora do fosso", "7-1", mover(1289, 13, 1280, 12), "travessia", 1284, 13},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
