@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cenas/cena_inicial.hpp"
 #include "corredor.hpp"
+#include "ferramentas/piloto/jogo_inteiro.hpp"
 #include "ferramentas/piloto/percurso.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "ferramentas/piloto/roteiro.hpp"
@@ -30,6 +33,7 @@ namespace {
 const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arquivo | --passos "texto"] [--dados pasta]
               [--foto N:arquivo.png ...] [--fotos N:pasta]
        ensaio --percurso arquivo [--dados pasta] [--foto N:arquivo.png ...] [--fotos N:pasta]
+       ensaio --jogo-inteiro pasta [--dados pasta] [--fotos N:pasta]
 
 Opens a scene of the game without a window, steps it N frames (default 60,
 each one physics step and one frame at 1/60 s) and prints a JSON summary.
@@ -48,6 +52,12 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
                   completed or the player dies; the report gains "percurso"
                   with what the route claims and whether it held (exit code 1
                   when it did not)
+  --jogo-inteiro P  plays the whole game from a fresh save through the real
+                  screens, each level and challenge by its route in folder P
+                  (e.g. testes/percursos); prints the frames played, the wall
+                  time and where it stopped (exit code 1 when it did not reach
+                  the end). Without --dados the save goes to a new temporary
+                  folder: the run needs a fresh save
   --cenas         list every scene path and exit
   --corredor      a naive runner plays: holds right and run, jumps at pits and
                   walls; its progress is reported under "corredor"
@@ -90,7 +100,7 @@ int main(int argc, char** argv) {
     Corredor corredor;
     std::vector<Foto> fotos;
     long fotos_cada = 0;
-    std::string fotos_pasta, percurso_arquivo;
+    std::string fotos_pasta, percurso_arquivo, jogo_inteiro;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -134,6 +144,8 @@ int main(int argc, char** argv) {
             }
             fotos_cada = f.quadro;
             fotos_pasta = f.arquivo;
+        } else if (a == "--jogo-inteiro") {
+            jogo_inteiro = valor();
         } else if (a == "--percurso") {
             percurso_arquivo = valor();
         } else if (a == "--cenas") {
@@ -172,6 +184,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!jogo_inteiro.empty() && dados.empty()) {
+        dados = (std::filesystem::temp_directory_path() / ("vapreira_jogo_inteiro_" + std::to_string(::getpid())))
+                    .string();
+        std::filesystem::remove_all(dados);
+    }
     if (!dados.empty()) motor::set_user_data_dir(dados);
 
     motor::SceneTree tree;
@@ -180,11 +197,11 @@ int main(int argc, char** argv) {
         for (auto& p : motor::Scenes::paths()) std::printf("%s\n", p.c_str());
         return 0;
     }
-    if (cena.empty()) {
+    if (cena.empty() && jogo_inteiro.empty()) {
         std::fputs(AJUDA, stderr);
         return 2;
     }
-    if (percurso_arquivo.empty() && !tree.change_scene_now(cena)) return 1;
+    if (percurso_arquivo.empty() && jogo_inteiro.empty() && !tree.change_scene_now(cena)) return 1;
 
     for (const Foto& f : fotos) {
         if (f.quadro > quadros) {
@@ -213,6 +230,18 @@ int main(int argc, char** argv) {
                 fotos_ok = false;
         }
     };
+    if (!jogo_inteiro.empty()) {
+        JogoInteiro::Resultado r = JogoInteiro(tree, jogo_inteiro, fotografar).jogar();
+        nlohmann::json relatorio = {{"ok", r.ok},
+                                    {"mensagem", r.mensagem},
+                                    {"parou_em", r.fase},
+                                    {"vencidas", r.vencidas},
+                                    {"quadros", r.quadros},
+                                    {"segundos", r.segundos},
+                                    {"dados", dados}};
+        std::cout << nlohmann::json{{"jogo_inteiro", relatorio}}.dump(2) << std::endl;
+        return r.ok && fotos_ok ? 0 : 1;
+    }
     if (!percurso_arquivo.empty()) {
         // The scene opens inside the replay; frame 0 is taken after its first frame's commands.
         Reproducao::Resultado r = Reproducao::tocar(tree, percurso, fotografar);

@@ -24,10 +24,21 @@ bool contem(const std::vector<std::string>& v, const std::string& s) {
 }  // namespace
 
 Reproducao::Resultado Reproducao::tocar(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos) {
+    if (!tree.change_scene_now(percurso.cena)) {
+        Resultado r;
+        r.fase = percurso.cena;
+        r.mensagem = percurso.cena + ": no such scene";
+        return r;
+    }
+    return tocar_aberta(tree, percurso, apos);
+}
+
+Reproducao::Resultado Reproducao::tocar_aberta(motor::SceneTree& tree, const Percurso& percurso,
+                                               const AposQuadro& apos) {
     Resultado r;
     r.fase = percurso.cena;
-    if (!tree.change_scene_now(percurso.cena)) {
-        r.mensagem = percurso.cena + ": no such scene";
+    if (tree.current_scene_path() != percurso.cena) {
+        r.mensagem = percurso.cena + ": the open scene is " + tree.current_scene_path();
         return r;
     }
     auto* fase = dynamic_cast<ConstrutorFase*>(tree.current_scene());

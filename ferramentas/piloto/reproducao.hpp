@@ -47,4 +47,7 @@ public:
     // Opens the route's scene and plays it until the level is completed, the
     // player dies, a claim fails or the route's last frame has run.
     static Resultado tocar(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos = {});
+    // The same on the route's scene already open in the tree (entered the way
+    // the game enters it), from its first frame.
+    static Resultado tocar_aberta(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos = {});
 };

@@ -1,0 +1,256 @@
+#include "ferramentas/piloto/jogo_inteiro.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "ferramentas/piloto/reproducao.hpp"
+#include "motor/core/input.hpp"
+#include "motor/core/input_event.hpp"
+#include "motor/core/scene_tree.hpp"
+#include "motor/platform/files.hpp"
+#include "motor/ui/button.hpp"
+#include "motor/ui/gui.hpp"
+#include "scripts/construtor_fase.hpp"
+#include "scripts/estrela_hub.hpp"
+#include "scripts/jogo.hpp"
+#include "scripts/mapa_mundo.hpp"
+#include "scripts/modal_historia.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+template <typename T>
+T* filho_do_tipo(const motor::Node* no) {
+    if (!no) return nullptr;
+    for (const auto& f : no->children())
+        if (auto* t = dynamic_cast<T*>(f.get())) return t;
+    return nullptr;
+}
+
+std::string com_sublinhado(std::string id) {
+    std::replace(id.begin(), id.end(), '-', '_');
+    return id;
+}
+}  // namespace
+
+JogoInteiro::JogoInteiro(motor::SceneTree& tree, std::string pasta, AposQuadro apos)
+    : _tree(tree), _pasta(std::move(pasta)), _apos(std::move(apos)) {}
+
+std::string JogoInteiro::arquivo_do_percurso(const std::string& pasta, const std::string& id) {
+    for (const char* tipo : {"_cristais.txt", "_saida.txt"}) {
+        fs::path p = fs::path(pasta) / (com_sublinhado(id) + tipo);
+        if (fs::is_regular_file(p)) return p.string();
+    }
+    return {};
+}
+
+bool JogoInteiro::_falhar(const std::string& fase, const std::string& texto) {
+    _r.ok = false;
+    _r.fase = fase;
+    _r.mensagem = (fase.empty() ? "" : fase + ": ") + texto;
+    return false;
+}
+
+bool JogoInteiro::_passo() {
+    _tree.step();
+    ++_quadros;
+    if (_apos) _apos(_quadros);
+    return true;
+}
+
+bool JogoInteiro::_esperar(const std::function<bool()>& pronto, const std::string& o_que) {
+    for (long i = 0; i < ESPERA_MAXIMA; ++i) {
+        if (pronto()) return true;
+        _passo();
+    }
+    if (pronto()) return true;
+    return _falhar(_r.fase, "frame " + std::to_string(_quadros) + ": waited " + std::to_string(ESPERA_MAXIMA) +
+                                " frames for " + o_que + "; the game is on " + _tree.current_scene_path());
+}
+
+// A press and a release of the action's key, as the window delivers them,
+// then one frame.
+bool JogoInteiro::_tecla(const std::string& acao) {
+    motor::InputEvent e;
+    for (const auto& b : _tree.input().bindings(acao))
+        if (b.kind == motor::InputBinding::Kind::Key) {
+            e.key = b.code;
+            break;
+        }
+    if (e.key == 0) return _falhar(_r.fase, "the action '" + acao + "' has no key");
+    e.type = motor::InputEvent::Type::Key;
+    e.pressed = true;
+    _tree.push_input(e);
+    e.pressed = false;
+    e.actions.clear();
+    _tree.push_input(e);
+    return _passo();
+}
+
+// A left click on the middle of a control, where it lies on screen, then one
+// frame.
+bool JogoInteiro::_clicar(motor::Control* controle) {
+    _tree.server<motor::Gui>().layout(_tree);
+    motor::InputEvent e;
+    e.type = motor::InputEvent::Type::MouseButton;
+    e.button = 1;
+    e.position = motor::Gui::screen_transform(controle).xform(controle->size() * 0.5);
+    e.pressed = true;
+    _tree.push_input(e);
+    e.pressed = false;
+    _tree.push_input(e);
+    return _passo();
+}
+
+MapaMundo* JogoInteiro::_mapa() {
+    if (_tree.current_scene_path() != MapaMundo::CENA_MAPA) return nullptr;
+    return dynamic_cast<MapaMundo*>(_tree.current_scene());
+}
+
+bool JogoInteiro::_fechar_historia() {
+    MapaMundo* mapa = _mapa();
+    if (!_esperar([&] { return filho_do_tipo<ModalHistoria>(mapa) != nullptr; }, "the opening story over the map"))
+        return false;
+    ModalHistoria* historia = filho_do_tipo<ModalHistoria>(mapa);
+    if (!historia->comecar()) return _falhar("", "the opening story has no 'Começar' button");
+    if (!_clicar(historia->comecar())) return false;
+    return _esperar([&] { return filho_do_tipo<ModalHistoria>(_mapa()) == nullptr; },
+                    "the opening story to close after 'Começar'");
+}
+
+// On the world map: walks to the world with the walk keys, picks the level
+// with the up/down keys and enters with the jump key.
+bool JogoInteiro::_entrar_pelo_mapa(int mundo, const std::string& id) {
+    auto parado = [&] { return _mapa() && !_mapa()->_andando; };
+    for (int passos = 0;; ++passos) {
+        if (!_esperar(parado, "the world map, standing")) return false;
+        MapaMundo* mapa = _mapa();
+        if (mapa->_indice == mundo) break;
+        if (passos > MapaMundo::TOTAL_PONTOS)
+            return _falhar(id, "frame " + std::to_string(_quadros) + ": the map's walker does not reach point " +
+                                   std::to_string(mundo + 1));
+        if (!_tecla(mapa->_indice < mundo ? "mover_direita" : "mover_esquerda")) return false;
+    }
+    const auto& fases = MapaMundo::MUNDOS[mundo].fases;
+    for (size_t tentativas = 0; !fases.empty() && fases[_mapa()->_fase].id != id; ++tentativas) {
+        if (tentativas >= fases.size())
+            return _falhar(id, "frame " + std::to_string(_quadros) + ": the map does not offer the level");
+        if (!_tecla("ui_down")) return false;
+    }
+    return _tecla("pular");
+}
+
+bool JogoInteiro::_jogar_fase(const std::string& id, const std::string& cena) {
+    _r.fase = id;
+    if (!_esperar([&] { return _tree.current_scene_path() == cena; }, id + " (" + cena + ") to open")) return false;
+    if (auto* fase = dynamic_cast<ConstrutorFase*>(_tree.current_scene())) {
+        int n = 0;
+        for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
+            n += static_cast<int>(std::count(linha.begin(), linha.end(), 'C'));
+        _cristais_da_fase[id] = std::min(n, Jogo::CRISTAIS_POR_FASE);
+    }
+    const std::string arquivo = arquivo_do_percurso(_pasta, id);
+    if (arquivo.empty())
+        return _falhar(id, "no route committed for level " + id + " (reached at frame " + std::to_string(_quadros) +
+                               "; looked for " + com_sublinhado(id) + "_cristais.txt and " + com_sublinhado(id) +
+                               "_saida.txt in " + _pasta + ")");
+    std::string texto, erro;
+    Percurso percurso;
+    if (!motor::read_text_file(arquivo, texto) || !Percurso::ler(texto, percurso, erro))
+        return _falhar(id, arquivo + ": " + (erro.empty() ? "cannot be read" : erro));
+    const long inicio = _quadros;
+    Reproducao::Resultado r = Reproducao::tocar_aberta(_tree, percurso, [&](long q) {
+        _quadros = inicio + q;
+        if (_apos) _apos(_quadros);
+    });
+    _quadros = inicio + r.quadros;
+    if (!r.ok || !r.concluida)
+        return _falhar(id, "run frame " + std::to_string(_quadros) + " (frame " + std::to_string(r.quadros) +
+                               " of " + fs::path(arquivo).filename().string() + "): " +
+                               (r.ok ? "the route ended without completing the level" : r.mensagem));
+    _r.vencidas.push_back(id);
+    return _sair_da_fase(id);
+}
+
+// The level leads on by itself (the next level or the world map); the
+// route's held actions are let go, as a player lets go of the keys.
+bool JogoInteiro::_sair_da_fase(const std::string& id) {
+    _tree.input().release_all();
+    const std::string cena = _tree.current_scene_path();
+    return _esperar([&] { return _tree.current_scene_path() != cena; }, id + " to lead on after its completion");
+}
+
+JogoInteiro::Resultado JogoInteiro::jogar() {
+    const auto inicio = std::chrono::steady_clock::now();
+    _r = {};
+    _quadros = 0;
+    auto fim = [&]() {
+        _r.quadros = _quadros;
+        _r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        return _r;
+    };
+    Jogo* jogo = Jogo::instancia();
+    if (!jogo) {
+        _falhar("", "no Jogo in the tree");
+        return fim();
+    }
+    if (!jogo->fases_concluidas.empty() || !jogo->estrelas_vencidas.empty() || !jogo->cristais.empty()) {
+        _falhar("", "the save is not fresh");
+        return fim();
+    }
+    if (!_tree.change_scene_now(MapaMundo::CENA_MAPA) || !_fechar_historia()) return fim();
+
+    // The campaign, in the game's order.
+    for (std::string_view v : Jogo::ORDEM_FASES) {
+        const std::string id(v);
+        if (_mapa()) {
+            int mundo = -1;
+            for (int m = 0; m < MapaMundo::PONTO_ESTRELA && mundo < 0; ++m)
+                for (const auto& f : MapaMundo::MUNDOS[m].fases)
+                    if (f.id == id) mundo = m;
+            _r.fase = id;
+            if (!_entrar_pelo_mapa(mundo, id)) return fim();
+        }
+        if (!_jogar_fase(id, ConstrutorFase::caminho_da_fase(id))) return fim();
+    }
+
+    // Every crystal of the campaign is what opens the star world.
+    _r.fase.clear();
+    if (!_esperar([&] { return _mapa() != nullptr; }, "the world map after the campaign")) return fim();
+    std::string faltam;
+    for (std::string_view v : Jogo::ORDEM_FASES) {
+        auto it = jogo->cristais.find(std::string(v));
+        for (int i = 0; i < _cristais_da_fase[std::string(v)]; ++i)
+            if (it == jogo->cristais.end() || !it->second[i]) faltam += " " + std::string(v) + "#" + std::to_string(i);
+    }
+    if (!jogo->estrela_desbloqueada()) {
+        _falhar("", "frame " + std::to_string(_quadros) + ": the star world is still locked after the campaign; "
+                    "slots not taken:" + faltam);
+        return fim();
+    }
+
+    for (int i = 1; i <= EstrelaHub::TOTAL; ++i) {
+        const std::string id = EstrelaHub::id_desafio(i);
+        _r.fase = id;
+        if (!_entrar_pelo_mapa(MapaMundo::PONTO_ESTRELA, id)) return fim();
+        if (!_esperar([&] { return _tree.current_scene_path() == MapaMundo::CENA_ESTRELA; }, "the star world"))
+            return fim();
+        auto* hub = dynamic_cast<EstrelaHub*>(_tree.current_scene());
+        if (!hub || hub->botoes().size() < static_cast<size_t>(i)) {
+            _falhar(id, "frame " + std::to_string(_quadros) + ": the star world shows no 'Selo " + std::to_string(i) +
+                            "' button");
+            return fim();
+        }
+        if (!_clicar(hub->botoes()[i - 1])) return fim();
+        if (!_jogar_fase(id, EstrelaHub::caminho_desafio(i))) return fim();
+    }
+    _r.fase.clear();
+    if (!jogo->traje_aguadeira) {
+        _falhar("", "frame " + std::to_string(_quadros) + ": the 13 challenges are won but the suit was not earned");
+        return fim();
+    }
+    _r.ok = true;
+    _r.mensagem = "the whole game: " + std::to_string(_r.vencidas.size()) + " levels and challenges won";
+    return fim();
+}

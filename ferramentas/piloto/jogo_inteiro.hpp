@@ -1,0 +1,73 @@
+#pragma once
+// JogoInteiro: plays the whole game from a fresh save in one scene tree,
+// through the real screens. The world map opens, the opening story is closed
+// by its button, the map's keys walk to each level and enter it; each level
+// is played by its committed route (the crystal route when there is one),
+// from the frame its scene opens; each exit and boss victory leads on as the
+// game leads. After the campaign the map's ninth point opens the star world,
+// whose screen opens each challenge in turn, each won by its route; at the
+// end the suit must have been earned. Nothing in Jogo is set here and the
+// player is never placed: only keys, clicks and the routes' input actions.
+//
+// When the run goes wrong it stops and says where: the level, the crystal or
+// claim, and the frame (of the whole run and of the level's route).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ferramentas/piloto/percurso.hpp"
+
+namespace motor {
+class Control;
+class SceneTree;
+}  // namespace motor
+class MapaMundo;
+
+class JogoInteiro {
+public:
+    // Frames a screen may take to lead on to the next (the slowest waits of
+    // the game are a few seconds long).
+    static constexpr long ESPERA_MAXIMA = 600;
+
+    struct Resultado {
+        bool ok = false;
+        std::string mensagem;             // what went wrong, or a one-line summary
+        std::string fase;                 // the level or challenge where it stopped, if any
+        long quadros = 0;                 // frames played in all
+        double segundos = 0.0;            // wall time
+        std::vector<std::string> vencidas;  // levels and challenges won, in order
+    };
+
+    // Called after each frame with the number of frames run so far.
+    using AposQuadro = std::function<void(long quadro)>;
+
+    // The tree must be prepared on a fresh save with nothing run in it yet.
+    // `pasta` holds the route files (<id>_cristais.txt, <id>_saida.txt).
+    JogoInteiro(motor::SceneTree& tree, std::string pasta, AposQuadro apos = {});
+
+    Resultado jogar();
+
+    // The route file for a level or challenge id, or empty when none is
+    // committed: "<id>_cristais.txt" first, else "<id>_saida.txt".
+    static std::string arquivo_do_percurso(const std::string& pasta, const std::string& id);
+
+private:
+    bool _passo();
+    bool _esperar(const std::function<bool()>& pronto, const std::string& o_que);
+    bool _tecla(const std::string& acao);
+    bool _clicar(motor::Control* controle);
+    bool _fechar_historia();
+    MapaMundo* _mapa();
+    bool _entrar_pelo_mapa(int mundo, const std::string& id);
+    bool _jogar_fase(const std::string& id, const std::string& cena);
+    bool _sair_da_fase(const std::string& id);
+    bool _falhar(const std::string& fase, const std::string& texto);
+
+    motor::SceneTree& _tree;
+    std::string _pasta;
+    AposQuadro _apos;
+    long _quadros = 0;
+    std::map<std::string, int> _cristais_da_fase;  // crystals in each level's grid
+    Resultado _r;
+};
