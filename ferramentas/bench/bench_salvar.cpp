@@ -13,11 +13,12 @@
 
 namespace {
 
-// Every id distinct but the last tenth, which repeats the first ones.
+// Short ids, so that 100000 of them stay under the 1 MiB cap of a save:
+// every id distinct but the last tenth, which repeats the first ones.
 std::string save_com_ids(int n) {
     nlohmann::json ids = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) ids.push_back("fase-" + std::to_string(i < n - n / 10 ? i : i - (n - n / 10)));
-    nlohmann::json d = {{"versao", 1}, {"fases_concluidas", ids}, {"estrelas_vencidas", ids}};
+    for (int i = 0; i < n; ++i) ids.push_back(std::to_string(i < n - n / 10 ? i : i - (n - n / 10)));
+    nlohmann::json d = {{"versao", 1}, {"fases_concluidas", ids}};
     return d.dump();
 }
 
@@ -29,9 +30,13 @@ void BM_CarregarSaveComIds(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::ofstream(pasta / Jogo::CAMINHO_SAVE, std::ios::binary) << save_com_ids(n);
     motor::set_user_data_dir(pasta.string());
+    const size_t esperados = static_cast<size_t>(n - n / 10);
     for (auto _ : state) {
         Jogo jogo;
-        benchmark::DoNotOptimize(jogo.fases_concluidas.size());
+        if (jogo.fases_concluidas.size() != esperados) {
+            state.SkipWithError("the save was not loaded (over the cap?)");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
     motor::set_user_data_dir("");
