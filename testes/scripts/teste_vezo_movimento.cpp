@@ -1,7 +1,8 @@
 // Vezo: movement on small grids: jump, jump cut, jump buffer, coyote time,
 // speeds, skid, crouch, low ceilings, one-hand mode and mirrored controls.
-#include <ostream>
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "cenas/relatorio_ensaio.hpp"
 #include "testes/scripts/teste_vezo_palco.hpp"
@@ -355,6 +356,111 @@ TEST_F(VezoMovimento, NaTravaDeDanoNaoPulaENemSeGoverna) {
     EXPECT_EQ(n + 1, static_cast<int>(std::ceil(Vezo::HURT_LOCK / PASSO)));
     EXPECT_NE(vezo->estado, Estado::HURT);
 }
+
+// A press of "pular" in the last 0.13 s of the hurt lock is kept like any
+// other press: it jumps on the first step on the floor after the lock. Three
+// small stages: hit in the air beside a one-tile step, so the knockback sets
+// her on it just after the lock; hit on the floor short of such a step, so she
+// is on it before the lock ends; hit on a flat floor, where the knockback keeps
+// her in the air too long for the press to last.
+enum class PalcoTrava { DEGRAU_NO_AR, DEGRAU_NO_CHAO, CHAO_PLANO };
+struct CasoTravaPulo {
+    const char* nome;
+    PalcoTrava palco;
+    int passo_aperto;  // the step, counted from the hit, in which "pular" is pressed
+    bool pula;
+};
+void PrintTo(const CasoTravaPulo& c, std::ostream* os) { *os << c.nome; }
+class VezoTravaPulo : public VezoTeste, public testing::WithParamInterface<CasoTravaPulo> {
+protected:
+    static constexpr int PASSOS_TRAVA = 17;   // 0.28 s: the 17th step after the hit is no longer HURT
+    static constexpr double TOPO_DEGRAU = 144.0;
+
+    // The stage, the player in her place and a hit from her left.
+    void montar_e_acertar(PalcoTrava palco) {
+        if (vezo) {
+            vezo->queue_free();
+            passo();
+        }
+        jogo->vidas = 3;
+        chao(0, 40);
+        motor::Vec2 pes{100.0, CHAO_Y};
+        if (palco != PalcoTrava::CHAO_PLANO) {
+            // the step: columns 10 on, its face at x = 160, its top at y = 144
+            blocos(10, 40, LINHA_CHAO - 1);
+            // in the air 8 px below its top (her right side 10 px from its face),
+            // or on the floor 20 px short of it
+            pes = palco == PalcoTrava::DEGRAU_NO_AR ? motor::Vec2{144.0, 152.0} : motor::Vec2{134.0, CHAO_Y};
+        }
+        por_vezo(pes);
+        if (palco != PalcoTrava::DEGRAU_NO_AR) {
+            passos(2);
+            ASSERT_TRUE(vezo->is_on_floor());
+        }
+        vezo->levar_dano({pes.x - 10.0, pes.y});
+        ASSERT_EQ(vezo->estado, Estado::HURT);
+    }
+};
+
+TEST_P(VezoTravaPulo, PularNoFimDaTravaPulaAoTocarOChao) {
+    const CasoTravaPulo c = GetParam();
+    // A dry run without the press: the step on which the knockback sets her down.
+    montar_e_acertar(c.palco);
+    ASSERT_FALSE(HasFatalFailure());
+    const int pouso = ate([&] { return vezo->is_on_floor(); }, 60);
+    ASSERT_GT(pouso, 0);
+    switch (c.palco) {
+        case PalcoTrava::DEGRAU_NO_AR:
+            EXPECT_GE(pouso, PASSOS_TRAVA) << "lands after the lock";
+            EXPECT_DOUBLE_EQ(vezo->global_position().y, TOPO_DEGRAU);
+            break;
+        case PalcoTrava::DEGRAU_NO_CHAO:
+            EXPECT_LT(pouso, PASSOS_TRAVA) << "lands inside the lock";
+            EXPECT_DOUBLE_EQ(vezo->global_position().y, TOPO_DEGRAU);
+            break;
+        case PalcoTrava::CHAO_PLANO:
+            EXPECT_GE(pouso, PASSOS_TRAVA);
+            EXPECT_DOUBLE_EQ(vezo->global_position().y, CHAO_Y);
+            break;
+    }
+    // The first step that may jump: the first one that starts on the floor,
+    // and not before the lock is over.
+    const int primeiro = std::max(pouso + 1, PASSOS_TRAVA);
+    const double espera = (primeiro - c.passo_aperto) * PASSO;
+    EXPECT_EQ(c.pula, espera <= 0.13) << espera << " s";
+
+    montar_e_acertar(c.palco);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 1; i < c.passo_aperto; ++i) passo();
+    apertar("pular");
+    passo();
+    ASSERT_EQ(vezo->estado, Estado::HURT) << "the press falls inside the lock";
+    int pulo = -1;
+    for (int i = c.passo_aperto + 1; i <= primeiro + 10 && pulo < 0; ++i) {
+        passo();
+        if (vezo->estado == Estado::JUMP) pulo = i;
+    }
+    if (c.pula) {
+        EXPECT_EQ(pulo, primeiro) << espera << " s after the press";
+        EXPECT_DOUBLE_EQ(vezo->velocity.y, -320.0);
+    } else {
+        EXPECT_EQ(pulo, -1) << "the press is forgotten " << espera << " s before the floor";
+        EXPECT_TRUE(vezo->is_on_floor());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VezoTravaPulo,
+    testing::Values(
+        // on the step 0.017 s and 0.117 s after the press; 0.133 s is too late
+        CasoTravaPulo{"no_ar_aperto_no_ultimo_passo_da_trava", PalcoTrava::DEGRAU_NO_AR, 16, true},
+        CasoTravaPulo{"no_ar_aperto_7_passos_antes_do_pouso", PalcoTrava::DEGRAU_NO_AR, 12, true},
+        CasoTravaPulo{"no_ar_aperto_8_passos_antes_do_pouso", PalcoTrava::DEGRAU_NO_AR, 11, false},
+        // already on the step: the jump comes with the end of the lock
+        CasoTravaPulo{"no_degrau_aperto_no_ultimo_passo_da_trava", PalcoTrava::DEGRAU_NO_CHAO, 16, true},
+        CasoTravaPulo{"no_degrau_aperto_7_passos_antes_do_fim", PalcoTrava::DEGRAU_NO_CHAO, 10, true},
+        CasoTravaPulo{"no_degrau_aperto_8_passos_antes_do_fim", PalcoTrava::DEGRAU_NO_CHAO, 9, false},
+        // flat floor: her first step on the floor comes 0.133 s after the press
+        CasoTravaPulo{"chao_plano_aperto_no_ultimo_passo_da_trava", PalcoTrava::CHAO_PLANO, 16, false}));
 
 TEST_F(VezoMovimento, RelatorioDoEnsaio) {
     chao(0, 200);
