@@ -2,42 +2,20 @@
 // and the checker against E's grid with one cell changed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 #include "scripts/mapas/fichas_grade.hpp"
 #include "scripts/mapas/mapa_e.hpp"
 #include "scripts/verificador_grade.hpp"
+#include "testes/scripts/grade_de_teste.hpp"
 
-namespace {
-
-using Linhas = std::vector<std::string>;
-
-std::string juntar(const Linhas& linhas) {
-    std::string t = "\n";
-    for (const auto& l : linhas) t += l + "\n";
-    return t;
-}
-
-const VerificadorGrade::Falha* achar(const std::vector<VerificadorGrade::Falha>& falhas, const std::string& regra,
-                                     int x, int y) {
-    for (const auto& f : falhas)
-        if (f.regra == regra && (x < 0 || (f.x == x && f.y == y))) return &f;
-    return nullptr;
-}
-
-}  // namespace
+using namespace grade_de_teste;
 
 TEST(GradeEstrela, PassaNoVerificadorETemOArquivoDeTexto) {
     ASSERT_EQ(FichasGrade::da_fase("E"), &FichasGrade::estrela());
     auto falhas = VerificadorGrade::verificar(FichasGrade::estrela(), MapaE::MAPA);
     EXPECT_TRUE(falhas.empty()) << falhas.size() << " falhas:\n" << VerificadorGrade::relatorio(falhas);
-    std::ifstream in(std::string(VAPREIRA_FONTE) + "/scripts/mapas/mapa_e.txt", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream texto;
-    texto << in.rdbuf();
-    EXPECT_EQ(MapaE::MAPA, "\n" + texto.str());
+    const auto texto = texto_do_arquivo("mapa_e");
+    ASSERT_TRUE(texto);
+    EXPECT_EQ(MapaE::MAPA, "\n" + *texto);
 }
 
 TEST(GradeEstrela, TamanhoPecasECristais) {
@@ -66,23 +44,9 @@ TEST(GradeEstrela, TamanhoPecasECristais) {
 }
 
 TEST(GradeEstrela, VerificadorApontaACelulaMudada) {
-    auto por = [](int x, int y, char antes, char depois) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y][x], antes) << "(" << x << ", " << y << ")";
-            l[y][x] = depois;
-        };
-    };
-    auto mover = [](int x0, int y0, int x1, int y1) {
-        return [=](Linhas& l) {
-            ASSERT_NE(l[y0][x0], '.') << "(" << x0 << ", " << y0 << ")";
-            ASSERT_EQ(l[y1][x1], '.') << "(" << x1 << ", " << y1 << ")";
-            l[y1][x1] = l[y0][x0];
-            l[y0][x0] = '.';
-        };
-    };
     struct Mudanca {
         const char* nome;
-        std::function<void(Linhas&)> mudar;
+        Mudar mudar;
         const char* regra;
     };
     const Mudanca casos[] = {
@@ -98,7 +62,7 @@ TEST(GradeEstrela, VerificadorApontaACelulaMudada) {
         auto linhas = VerificadorGrade::linhas_da_grade(MapaE::MAPA);
         c.mudar(linhas);
         auto falhas = VerificadorGrade::verificar(FichasGrade::estrela(), juntar(linhas));
-        ASSERT_NE(achar(falhas, c.regra, -1, -1), nullptr)
+        ASSERT_NE(achar_regra(falhas, c.regra), nullptr)
             << "sem a falha esperada; houve:\n" << VerificadorGrade::relatorio(falhas);
         EXPECT_NE(falhas.front().texto().find("fase E,"), std::string::npos);
     }

@@ -2,10 +2,6 @@
 // against grids with one cell changed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 #include "scripts/mapas/fichas_grade.hpp"
 #include "scripts/mapas/mapa_1_1.hpp"
 #include "scripts/mapas/mapa_1_2.hpp"
@@ -15,14 +11,11 @@
 #include "scripts/mapas/mapa_2_1.hpp"
 #include "scripts/mapas/mapa_2_2.hpp"
 #include "scripts/verificador_grade.hpp"
+#include "testes/scripts/grade_de_teste.hpp"
+
+using namespace grade_de_teste;
 
 namespace {
-
-struct Grade {
-    const char* fase;
-    const char* arquivo;
-    const std::string* mapa;
-};
 
 const Grade GRADES[] = {
     {"1-1", "mapa_1_1", &Mapa11::MAPA}, {"1-2", "mapa_1_2", &Mapa12::MAPA}, {"1-3", "mapa_1_3", &Mapa13::MAPA},
@@ -30,59 +23,15 @@ const Grade GRADES[] = {
     {"2-2", "mapa_2_2", &Mapa22::MAPA},
 };
 
-const std::string& mapa_da_fase(const std::string& fase) {
-    for (const auto& g : GRADES)
-        if (fase == g.fase) return *g.mapa;
-    ADD_FAILURE() << "no grid " << fase;
-    static const std::string vazio;
-    return vazio;
-}
-
-using Linhas = std::vector<std::string>;
-
-std::string juntar(const Linhas& linhas) {
-    std::string t = "\n";
-    for (const auto& l : linhas) t += l + "\n";
-    return t;
-}
-
-std::vector<VerificadorGrade::Falha> verificar(const std::string& fase, const std::string& mapa) {
-    const auto* ficha = FichasGrade::da_fase(fase);
-    EXPECT_NE(ficha, nullptr) << fase;
-    return ficha ? VerificadorGrade::verificar(*ficha, mapa) : std::vector<VerificadorGrade::Falha>{};
-}
-
-const VerificadorGrade::Falha* achar(const std::vector<VerificadorGrade::Falha>& falhas, const std::string& regra,
-                                     int x, int y) {
-    for (const auto& f : falhas)
-        if (f.regra == regra && f.x == x && f.y == y) return &f;
-    return nullptr;
-}
-
-int contar(const std::string& mapa, char g) {
-    int n = 0;
-    for (char c : mapa) n += c == g;
-    return n;
-}
-
 }  // namespace
 
 TEST(Grades, CadaGradePassaNoVerificador) {
     ASSERT_EQ(FichasGrade::mundos_1_2().size(), std::size(GRADES));
-    for (const auto& g : GRADES) {
-        auto falhas = verificar(g.fase, *g.mapa);
-        EXPECT_TRUE(falhas.empty()) << falhas.size() << " falhas:\n" << VerificadorGrade::relatorio(falhas);
-    }
+    conferir_grades(GRADES);
 }
 
 TEST(Grades, MapaEOArquivoDeTextoComUmaQuebraAntesEDepois) {
-    for (const auto& g : GRADES) {
-        std::ifstream in(std::string(VAPREIRA_FONTE) + "/scripts/mapas/" + g.arquivo + ".txt", std::ios::binary);
-        ASSERT_TRUE(in) << g.arquivo;
-        std::stringstream texto;
-        texto << in.rdbuf();
-        EXPECT_EQ(*g.mapa, "\n" + texto.str()) << g.fase;
-    }
+    conferir_arquivos(GRADES);
 }
 
 TEST(Grades, TotaisDosMundos1e2) {
@@ -112,28 +61,7 @@ TEST(Grades, AsArenasDiferemSoNaCelulaDoChefe) {
 }
 
 // One cell (or one row) changed: the checker names the level, the rule and the cell.
-struct Mudanca {
-    const char* nome;
-    const char* fase;
-    std::function<void(Linhas&)> mudar;
-    const char* regra;
-    int x, y;
-};
-
 TEST(Grades, VerificadorApontaACelulaMudada) {
-    auto por = [](int x, int y, char antes, char depois) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y][x], antes) << "(" << x << ", " << y << ")";
-            l[y][x] = depois;
-        };
-    };
-    auto mover = [](int x0, int y0, int x1, int y1) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y1][x1], '.') << "(" << x1 << ", " << y1 << ")";
-            l[y1][x1] = l[y0][x0];
-            l[y0][x0] = '.';
-        };
-    };
     const Mudanca casos[] = {
         {"sem N", "1-1", por(5, 13, 'N', '.'), "um-N", -1, -1},
         {"N a mais", "1-4", por(30, 13, '.', 'N'), "um-N", 30, 13},
@@ -157,16 +85,9 @@ TEST(Grades, VerificadorApontaACelulaMudada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        auto linhas = VerificadorGrade::linhas_da_grade(mapa_da_fase(c.fase));
-        c.mudar(linhas);
-        auto falhas = verificar(c.fase, juntar(linhas));
-        ASSERT_FALSE(falhas.empty());
-        const auto* f = achar(falhas, c.regra, c.x, c.y);
-        ASSERT_NE(f, nullptr) << "sem a falha esperada; houve:\n" << VerificadorGrade::relatorio(falhas);
-        const std::string texto = f->texto();
-        EXPECT_NE(texto.find("fase " + std::string(c.fase)), std::string::npos) << texto;
-        EXPECT_NE(texto.find("\"" + std::string(c.regra) + "\""), std::string::npos) << texto;
-        if (c.x >= 0) {
+        std::string texto;
+        conferir(c, mapa_da_fase(GRADES, c.fase), &texto);
+        if (c.x >= 0 && !texto.empty()) {
             EXPECT_NE(texto.find("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"), std::string::npos)
                 << texto;
         }

@@ -3,9 +3,7 @@
 // one cell changed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
+#include <cstdio>
 
 #include "scripts/mapas/fichas_grade.hpp"
 #include "scripts/mapas/mapa_e_01.hpp"
@@ -22,6 +20,9 @@
 #include "scripts/mapas/mapa_e_12.hpp"
 #include "scripts/mapas/mapa_e_13.hpp"
 #include "scripts/verificador_desafio.hpp"
+#include "testes/scripts/grade_de_teste.hpp"
+
+using namespace grade_de_teste;
 
 namespace {
 
@@ -29,22 +30,7 @@ const std::string* const MAPAS[] = {&MapaE01::MAPA, &MapaE02::MAPA, &MapaE03::MA
                                     &MapaE06::MAPA, &MapaE07::MAPA, &MapaE08::MAPA, &MapaE09::MAPA, &MapaE10::MAPA,
                                     &MapaE11::MAPA, &MapaE12::MAPA, &MapaE13::MAPA};
 
-using Linhas = std::vector<std::string>;
-
-std::string juntar(const Linhas& linhas) {
-    std::string t = "\n";
-    for (const auto& l : linhas) t += l + "\n";
-    return t;
-}
-
 const VerificadorDesafio::Ficha& ficha(int n) { return FichasGrade::desafios().at(n - 1); }
-
-const VerificadorGrade::Falha* achar(const std::vector<VerificadorGrade::Falha>& falhas, const std::string& regra,
-                                     int x, int y) {
-    for (const auto& f : falhas)
-        if (f.regra == regra && f.x == x && f.y == y) return &f;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -63,11 +49,9 @@ TEST(GradesDesafios, MapaEOArquivoDeTexto) {
     for (int n = 1; n <= 13; ++n) {
         char nome[16];
         std::snprintf(nome, sizeof nome, "mapa_e_%02d", n);
-        std::ifstream in(std::string(VAPREIRA_FONTE) + "/scripts/mapas/" + nome + ".txt", std::ios::binary);
-        ASSERT_TRUE(in) << nome;
-        std::stringstream texto;
-        texto << in.rdbuf();
-        EXPECT_EQ(*MAPAS[n - 1], "\n" + texto.str()) << nome;
+        const auto texto = texto_do_arquivo(nome);
+        ASSERT_TRUE(texto) << nome;
+        EXPECT_EQ(*MAPAS[n - 1], "\n" + *texto) << nome;
     }
 }
 
@@ -116,31 +100,10 @@ TEST(GradesDesafios, TotaisDosTreze) {
 
 // One cell (or one column) changed: the checker names the challenge, the rule and the cell.
 TEST(GradesDesafios, VerificadorApontaACelulaMudada) {
-    auto por = [](int x, int y, char antes, char depois) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y][x], antes) << "(" << x << ", " << y << ")";
-            l[y][x] = depois;
-        };
-    };
-    auto mover = [](int x0, int y0, int x1, int y1) {
-        return [=](Linhas& l) {
-            ASSERT_NE(l[y0][x0], '.') << "(" << x0 << ", " << y0 << ")";
-            ASSERT_EQ(l[y1][x1], '.') << "(" << x1 << ", " << y1 << ")";
-            l[y1][x1] = l[y0][x0];
-            l[y0][x0] = '.';
-        };
-    };
-    // the pit one column wider: both ground rows of the column after it opened
-    auto abrir = [](int x) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[14][x], '#');
-            l[14][x] = l[15][x] = '.';
-        };
-    };
     struct Mudanca {
         const char* nome;
         int selo;
-        std::function<void(Linhas&)> mudar;
+        Mudar mudar;
         const char* regra;
         int x, y;
     };
@@ -151,7 +114,7 @@ TEST(GradesDesafios, VerificadorApontaACelulaMudada) {
         {"gota fora do ritmo de 6", 1, mover(10, 13, 11, 13), "gotas", 11, 13},
         {"gota longe da criatura", 3, mover(70, 13, 71, 13), "gotas", 71, 13},
         {"gota na coluna 4 com a fonte na 5", 12, por(4, 13, '.', 'o'), "gotas", 4, 13},
-        {"fosso de 15 colunas", 1, abrir(40), "fosso", 26, 14},
+        {"fosso de 15 colunas", 1, alargar(40), "fosso", 26, 14},
         {"fosso de 13 colunas", 4, por(68, 14, '.', '#'), "chao", 68, 15},
         {"fosso fechado em cima e embaixo", 4, [](Linhas& l) { l[14][68] = l[15][68] = '#'; }, "fosso", 55, 14},
         {"bloco alto com uma coluna a mais", 5, por(51, 13, 'o', 'X'), "bloco", 51, 13},

@@ -2,23 +2,16 @@
 // own layouts, and the template's checker against grids with one cell changed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 #include "scripts/mapas/fichas_grade.hpp"
 #include "scripts/mapas/mapa_3_1.hpp"
 #include "scripts/mapas/mapa_4_1.hpp"
 #include "scripts/mapas/mapa_7_1.hpp"
 #include "scripts/verificador_grade.hpp"
+#include "testes/scripts/grade_de_teste.hpp"
+
+using namespace grade_de_teste;
 
 namespace {
-
-struct Grade {
-    const char* fase;
-    const char* arquivo;
-    const std::string* mapa;
-};
 
 const Grade GRADES[] = {
     {"3-1", "mapa_3_1", &Mapa31::MAPA},
@@ -26,64 +19,15 @@ const Grade GRADES[] = {
     {"7-1", "mapa_7_1", &Mapa71::MAPA},
 };
 
-const std::string& mapa_da_fase(const std::string& fase) {
-    for (const auto& g : GRADES)
-        if (fase == g.fase) return *g.mapa;
-    ADD_FAILURE() << "no grid " << fase;
-    static const std::string vazio;
-    return vazio;
-}
-
-using Linhas = std::vector<std::string>;
-using Falhas = std::vector<VerificadorGrade::Falha>;
-
-std::string juntar(const Linhas& linhas) {
-    std::string t = "\n";
-    for (const auto& l : linhas) t += l + "\n";
-    return t;
-}
-
-Falhas verificar(const std::string& fase, const std::string& mapa, Falhas* avisos = nullptr) {
-    const auto* ficha = FichasGrade::da_fase(fase);
-    EXPECT_NE(ficha, nullptr) << fase;
-    if (!ficha) return {};
-    Falhas descartados;
-    return VerificadorGrade::verificar(*ficha, mapa, avisos ? *avisos : descartados);
-}
-
-const VerificadorGrade::Falha* achar(const Falhas& falhas, const std::string& regra, int x, int y) {
-    for (const auto& f : falhas)
-        if (f.regra == regra && f.x == x && f.y == y) return &f;
-    return nullptr;
-}
-
-int contar(const std::string& mapa, char g) {
-    int n = 0;
-    for (char c : mapa) n += c == g;
-    return n;
-}
-
 }  // namespace
 
 TEST(GradesLongas, CadaGradePassaNoVerificador) {
     ASSERT_EQ(FichasGrade::longas_3_4_7().size(), std::size(GRADES));
-    for (const auto& g : GRADES) {
-        Falhas avisos;
-        auto falhas = verificar(g.fase, *g.mapa, &avisos);
-        EXPECT_TRUE(falhas.empty()) << falhas.size() << " falhas:\n" << VerificadorGrade::relatorio(falhas);
-        // the soft figures only warn; they are printed for whoever reads the log
-        if (!avisos.empty()) std::cout << VerificadorGrade::relatorio(avisos);
-    }
+    conferir_grades(GRADES);
 }
 
 TEST(GradesLongas, MapaEOArquivoDeTextoComUmaQuebraAntesEDepois) {
-    for (const auto& g : GRADES) {
-        std::ifstream in(std::string(VAPREIRA_FONTE) + "/scripts/mapas/" + g.arquivo + ".txt", std::ios::binary);
-        ASSERT_TRUE(in) << g.arquivo;
-        std::stringstream texto;
-        texto << in.rdbuf();
-        EXPECT_EQ(*g.mapa, "\n" + texto.str()) << g.fase;
-    }
+    conferir_arquivos(GRADES);
 }
 
 // The figures of each level's inventory, written out again here.
@@ -99,7 +43,7 @@ TEST(GradesLongas, ContagensDoInventario) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fase);
-        const std::string& mapa = mapa_da_fase(c.fase);
+        const std::string& mapa = mapa_da_fase(GRADES, c.fase);
         auto linhas = VerificadorGrade::linhas_da_grade(mapa);
         ASSERT_EQ(linhas.size(), 16u);
         for (const auto& l : linhas) EXPECT_EQ(static_cast<int>(l.size()), c.colunas);
@@ -117,35 +61,7 @@ TEST(GradesLongas, ContagensDoInventario) {
 }
 
 // One cell changed: the checker names the level, the rule and the cell.
-struct Mudanca {
-    const char* nome;
-    const char* fase;
-    std::function<void(Linhas&)> mudar;
-    const char* regra;
-    int x, y;
-};
-
 TEST(GradesLongas, VerificadorApontaACelulaMudada) {
-    auto por = [](int x, int y, char antes, char depois) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y][x], antes) << "(" << x << ", " << y << ")";
-            l[y][x] = depois;
-        };
-    };
-    auto mover = [](int x0, int y0, int x1, int y1) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[y1][x1], '.') << "(" << x1 << ", " << y1 << ")";
-            l[y1][x1] = l[y0][x0];
-            l[y0][x0] = '.';
-        };
-    };
-    // a pit widened by one column: both ground rows opened
-    auto alargar = [](int x) {
-        return [=](Linhas& l) {
-            ASSERT_EQ(l[14][x], '#');
-            l[14][x] = l[15][x] = '.';
-        };
-    };
     const Mudanca casos[] = {
         {"fosso de 4 alargado a 5", "3-1", alargar(123), "largura-fosso", 119, 15},
         {"fosso de boias uma coluna largo demais", "3-1", alargar(160), "travessia", 161, 13},
@@ -175,15 +91,7 @@ TEST(GradesLongas, VerificadorApontaACelulaMudada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        auto linhas = VerificadorGrade::linhas_da_grade(mapa_da_fase(c.fase));
-        c.mudar(linhas);
-        auto falhas = verificar(c.fase, juntar(linhas));
-        ASSERT_FALSE(falhas.empty());
-        const auto* f = achar(falhas, c.regra, c.x, c.y);
-        ASSERT_NE(f, nullptr) << "sem a falha esperada; houve:\n" << VerificadorGrade::relatorio(falhas);
-        const std::string texto = f->texto();
-        EXPECT_NE(texto.find("fase " + std::string(c.fase)), std::string::npos) << texto;
-        EXPECT_NE(texto.find("\"" + std::string(c.regra) + "\""), std::string::npos) << texto;
+        conferir(c, mapa_da_fase(GRADES, c.fase));
     }
 }
 
