@@ -34,6 +34,7 @@ const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arq
               [--foto N:arquivo.png ...] [--fotos N:pasta]
        ensaio --percurso arquivo [--dados pasta] [--foto N:arquivo.png ...] [--fotos N:pasta]
        ensaio --jogo-inteiro pasta [--dados pasta] [--fotos N:pasta]
+       ensaio --jogo-inteiro-faltam pasta
 
 Opens a scene of the game without a window, steps it N frames (default 60,
 each one physics step and one frame at 1/60 s) and prints a JSON summary.
@@ -57,7 +58,12 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
                   (e.g. testes/percursos); prints the frames played, the wall
                   time and where it stopped (exit code 1 when it did not reach
                   the end). Without --dados the save goes to a new temporary
-                  folder: the run needs a fresh save
+                  folder: the run needs a fresh save. A failure names the
+                  level, the claim (the crystal, the death, the exit not
+                  reached) and the frame of the run and of the level's route
+  --jogo-inteiro-faltam P  lists the campaign levels that have no route file
+                  in folder P, one a line (none listed: the whole game can
+                  be replayed from P)
   --cenas         list every scene path and exit
   --corredor      a naive runner plays: holds right and run, jumps at pits and
                   walls; its progress is reported under "corredor"
@@ -146,6 +152,9 @@ int main(int argc, char** argv) {
             fotos_pasta = f.arquivo;
         } else if (a == "--jogo-inteiro") {
             jogo_inteiro = valor();
+        } else if (a == "--jogo-inteiro-faltam") {
+            for (const std::string& id : JogoInteiro::fases_sem_percurso(valor())) std::printf("%s\n", id.c_str());
+            return 0;
         } else if (a == "--percurso") {
             percurso_arquivo = valor();
         } else if (a == "--cenas") {
@@ -239,7 +248,10 @@ int main(int argc, char** argv) {
                                     {"quadros", r.quadros},
                                     {"segundos", r.segundos},
                                     {"dados", dados}};
+        if (!r.ok) relatorio["percurso"] = {{"arquivo", r.percurso}, {"quadro", r.quadro_no_percurso}};
         std::cout << nlohmann::json{{"jogo_inteiro", relatorio}}.dump(2) << std::endl;
+        std::fprintf(stderr, "ensaio: the whole game %s: %ld frames in %.1f s%s%s\n", r.ok ? "played" : "stopped",
+                     r.quadros, r.segundos, r.ok ? "" : "; ", r.ok ? "" : r.mensagem.c_str());
         return r.ok && fotos_ok ? 0 : 1;
     }
     if (!percurso_arquivo.empty()) {

@@ -165,11 +165,15 @@ bool JogoInteiro::_jogar_fase(const std::string& id, const std::string& cena) {
         if (_apos) _apos(_quadros);
     });
     _quadros = inicio + r.quadros;
+    _r.percurso = fs::path(arquivo).filename().string();
+    _r.quadro_no_percurso = r.quadros;
     if (!r.ok || !r.concluida)
         return _falhar(id, "run frame " + std::to_string(_quadros) + " (frame " + std::to_string(r.quadros) +
                                " of " + fs::path(arquivo).filename().string() + "): " +
                                (r.ok ? "the route ended without completing the level" : r.mensagem));
     _r.vencidas.push_back(id);
+    _r.percurso.clear();
+    _r.quadro_no_percurso = -1;
     return _sair_da_fase(id);
 }
 
@@ -181,25 +185,36 @@ bool JogoInteiro::_sair_da_fase(const std::string& id) {
     return _esperar([&] { return _tree.current_scene_path() != cena; }, id + " to lead on after its completion");
 }
 
-JogoInteiro::Resultado JogoInteiro::jogar() {
-    const auto inicio = std::chrono::steady_clock::now();
+std::vector<std::string> JogoInteiro::fases_sem_percurso(const std::string& pasta) {
+    std::vector<std::string> faltam;
+    for (std::string_view v : Jogo::ORDEM_FASES)
+        if (arquivo_do_percurso(pasta, std::string(v)).empty()) faltam.emplace_back(v);
+    return faltam;
+}
+
+bool JogoInteiro::_comecar() {
+    _inicio = std::chrono::steady_clock::now();
     _r = {};
     _quadros = 0;
-    auto fim = [&]() {
-        _r.quadros = _quadros;
-        _r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        return _r;
-    };
+    _cristais_da_fase.clear();
+    if (!Jogo::instancia()) return _falhar("", "no Jogo in the tree");
+    return true;
+}
+
+JogoInteiro::Resultado JogoInteiro::_fim() {
+    _r.quadros = _quadros;
+    _r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - _inicio).count();
+    return _r;
+}
+
+JogoInteiro::Resultado JogoInteiro::jogar() {
+    if (!_comecar()) return _fim();
     Jogo* jogo = Jogo::instancia();
-    if (!jogo) {
-        _falhar("", "no Jogo in the tree");
-        return fim();
-    }
     if (!jogo->fases_concluidas.empty() || !jogo->estrelas_vencidas.empty() || !jogo->cristais.empty()) {
         _falhar("", "the save is not fresh");
-        return fim();
+        return _fim();
     }
-    if (!_tree.change_scene_now(MapaMundo::CENA_MAPA) || !_fechar_historia()) return fim();
+    if (!_tree.change_scene_now(MapaMundo::CENA_MAPA) || !_fechar_historia()) return _fim();
 
     // The campaign, in the game's order.
     for (std::string_view v : Jogo::ORDEM_FASES) {
@@ -210,47 +225,68 @@ JogoInteiro::Resultado JogoInteiro::jogar() {
                 for (const auto& f : MapaMundo::MUNDOS[m].fases)
                     if (f.id == id) mundo = m;
             _r.fase = id;
-            if (!_entrar_pelo_mapa(mundo, id)) return fim();
+            if (!_entrar_pelo_mapa(mundo, id)) return _fim();
         }
-        if (!_jogar_fase(id, ConstrutorFase::caminho_da_fase(id))) return fim();
+        if (!_jogar_fase(id, ConstrutorFase::caminho_da_fase(id))) return _fim();
     }
-
-    // Every crystal of the campaign is what opens the star world.
     _r.fase.clear();
-    if (!_esperar([&] { return _mapa() != nullptr; }, "the world map after the campaign")) return fim();
-    std::string faltam;
-    for (std::string_view v : Jogo::ORDEM_FASES) {
-        auto it = jogo->cristais.find(std::string(v));
-        for (int i = 0; i < _cristais_da_fase[std::string(v)]; ++i)
-            if (it == jogo->cristais.end() || !it->second[i]) faltam += " " + std::string(v) + "#" + std::to_string(i);
-    }
-    if (!jogo->estrela_desbloqueada()) {
-        _falhar("", "frame " + std::to_string(_quadros) + ": the star world is still locked after the campaign; "
-                    "slots not taken:" + faltam);
-        return fim();
-    }
+    if (!_esperar([&] { return _mapa() != nullptr; }, "the world map after the campaign")) return _fim();
+    _estrela();
+    return _fim();
+}
 
+JogoInteiro::Resultado JogoInteiro::jogar_estrela() {
+    if (!_comecar()) return _fim();
+    Jogo* jogo = Jogo::instancia();
+    if (!jogo->estrelas_vencidas.empty() || jogo->traje_aguadeira) {
+        _falhar("", "the save already holds star challenges won");
+        return _fim();
+    }
+    if (!_tree.change_scene_now(MapaMundo::CENA_MAPA)) {
+        _falhar("", "the world map does not open");
+        return _fim();
+    }
+    if (!jogo->historia_vista && !_fechar_historia()) return _fim();
+    _estrela();
+    return _fim();
+}
+
+// From the world map after the campaign: the 51 crystals open the ninth
+// point; for each challenge the map's keys enter the star world, its button
+// opens the challenge and the route wins it; the thirteenth earns the suit.
+bool JogoInteiro::_estrela() {
+    Jogo* jogo = Jogo::instancia();
+    if (!jogo->estrela_desbloqueada()) {
+        std::string faltam;
+        for (const auto& [fase, n] : _cristais_da_fase) {
+            auto it = jogo->cristais.find(fase);
+            for (int i = 0; i < n; ++i)
+                if (it == jogo->cristais.end() || !it->second[i]) faltam += " " + fase + "#" + std::to_string(i);
+        }
+        return _falhar("", "frame " + std::to_string(_quadros) + ": the star world is still locked, " +
+                               std::to_string(jogo->total_cristais()) + " of " +
+                               std::to_string(Jogo::CRISTAIS_DA_CAMPANHA) + " crystals" +
+                               (faltam.empty() ? "" : "; slots not taken:" + faltam));
+    }
     for (int i = 1; i <= EstrelaHub::TOTAL; ++i) {
         const std::string id = EstrelaHub::id_desafio(i);
         _r.fase = id;
-        if (!_entrar_pelo_mapa(MapaMundo::PONTO_ESTRELA, id)) return fim();
+        if (!_entrar_pelo_mapa(MapaMundo::PONTO_ESTRELA, id)) return false;
         if (!_esperar([&] { return _tree.current_scene_path() == MapaMundo::CENA_ESTRELA; }, "the star world"))
-            return fim();
+            return false;
         auto* hub = dynamic_cast<EstrelaHub*>(_tree.current_scene());
-        if (!hub || hub->botoes().size() < static_cast<size_t>(i)) {
-            _falhar(id, "frame " + std::to_string(_quadros) + ": the star world shows no 'Selo " + std::to_string(i) +
-                            "' button");
-            return fim();
-        }
-        if (!_clicar(hub->botoes()[i - 1])) return fim();
-        if (!_jogar_fase(id, EstrelaHub::caminho_desafio(i))) return fim();
+        if (!hub || hub->botoes().size() < static_cast<size_t>(i))
+            return _falhar(id, "frame " + std::to_string(_quadros) + ": the star world shows no 'Selo " +
+                                   std::to_string(i) + "' button");
+        if (!_clicar(hub->botoes()[i - 1])) return false;
+        if (!_jogar_fase(id, EstrelaHub::caminho_desafio(i))) return false;
     }
     _r.fase.clear();
-    if (!jogo->traje_aguadeira) {
-        _falhar("", "frame " + std::to_string(_quadros) + ": the 13 challenges are won but the suit was not earned");
-        return fim();
-    }
+    if (!jogo->traje_aguadeira)
+        return _falhar("", "frame " + std::to_string(_quadros) +
+                               ": the 13 challenges are won but the suit was not earned");
     _r.ok = true;
-    _r.mensagem = "the whole game: " + std::to_string(_r.vencidas.size()) + " levels and challenges won";
-    return fim();
+    _r.mensagem = std::to_string(_r.vencidas.size()) + " levels and challenges won, the suit earned, in " +
+                  std::to_string(_quadros) + " frames";
+    return true;
 }

@@ -11,6 +11,11 @@
 //
 // When the run goes wrong it stops and says where: the level, the crystal or
 // claim, and the frame (of the whole run and of the level's route).
+//
+// jogar_estrela() plays the star world's leg alone, from a save that already
+// holds the finished campaign: the map's ninth point, the hub, the 13
+// challenges and the suit, the same way the whole run ends.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,6 +42,8 @@ public:
         long quadros = 0;                 // frames played in all
         double segundos = 0.0;            // wall time
         std::vector<std::string> vencidas;  // levels and challenges won, in order
+        std::string percurso;             // the route file played where it stopped, if any
+        long quadro_no_percurso = -1;     // the route's frame where it stopped, if any
     };
 
     // Called after each frame with the number of frames run so far.
@@ -47,6 +54,13 @@ public:
     JogoInteiro(motor::SceneTree& tree, std::string pasta, AposQuadro apos = {});
 
     Resultado jogar();
+    // The star world's leg, on a tree prepared on a save that holds the
+    // finished campaign (nothing run in the tree yet).
+    Resultado jogar_estrela();
+
+    // The campaign levels, in the game's order, that have no route file in
+    // `pasta`: while one is listed the whole run cannot reach the end.
+    static std::vector<std::string> fases_sem_percurso(const std::string& pasta);
 
     // The route file for a level or challenge id, or empty when none is
     // committed: "<id>_cristais.txt" first, else "<id>_saida.txt".
@@ -63,11 +77,15 @@ private:
     bool _jogar_fase(const std::string& id, const std::string& cena);
     bool _sair_da_fase(const std::string& id);
     bool _falhar(const std::string& fase, const std::string& texto);
+    bool _comecar();
+    bool _estrela();
+    Resultado _fim();
 
     motor::SceneTree& _tree;
     std::string _pasta;
     AposQuadro _apos;
     long _quadros = 0;
+    std::chrono::steady_clock::time_point _inicio;
     std::map<std::string, int> _cristais_da_fase;  // crystals in each level's grid
     Resultado _r;
 };

@@ -1,12 +1,16 @@
 // The whole game in one replay, from a fresh save through the real screens.
-// The committed routes do not cover the campaign yet, so the run here plays
-// the longest prefix that has routes and must stop at the first level that
-// has none, saying so; the save then holds that prefix and the map, reopened
-// on it, stands on the level where the run stopped. A broken route stops the
-// run with the level and the frame named.
+// Under the debug build a frame costs a few milliseconds, so the run here
+// plays only the committed routes of the first levels that fit in
+// QUADROS_DO_PREFIXO frames (copied to a folder of its own) and must stop at
+// the next level, saying that it has no route; the save then holds that
+// prefix and the map, reopened on it, stands on the level where the run
+// stopped. The whole game is replayed by ./testar from a release build
+// (ensaio --jogo-inteiro). A broken route stops the run with the level and
+// the frame named.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "ferramentas/piloto/jogo_inteiro.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
+#include "ferramentas/piloto/percurso.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/mapa_mundo.hpp"
@@ -30,19 +35,34 @@ const std::string PASTA_PERCURSOS = (fs::path(VAPREIRA_FONTE) / "testes" / "perc
 
 class JogoInteiroTeste : public JogoPreparado<> {};
 
+// About half a minute of the debug build.
+constexpr long QUADROS_DO_PREFIXO = 6000;
+
 TEST_F(JogoInteiroTeste, JogaOsPercursosDoRepositorioAteOPrimeiroQueFalta) {
+    const fs::path rotas = pasta / "rotas";
+    fs::create_directories(rotas);
     std::vector<std::string> prefixo;
     std::string falta;
+    long quadros = 0;
     for (std::string_view v : Jogo::ORDEM_FASES) {
-        if (JogoInteiro::arquivo_do_percurso(PASTA_PERCURSOS, std::string(v)).empty()) {
+        const std::string arquivo = JogoInteiro::arquivo_do_percurso(PASTA_PERCURSOS, std::string(v));
+        std::string texto, erro;
+        Percurso percurso;
+        if (!arquivo.empty()) {
+            ASSERT_TRUE(motor::read_text_file(arquivo, texto)) << arquivo;
+            ASSERT_TRUE(Percurso::ler(texto, percurso, erro)) << arquivo << ": " << erro;
+        }
+        if (arquivo.empty() || quadros + percurso.limite() > QUADROS_DO_PREFIXO) {
             falta = std::string(v);
             break;
         }
+        quadros += percurso.limite();
+        fs::copy_file(arquivo, rotas / fs::path(arquivo).filename());
         prefixo.emplace_back(v);
     }
-    ASSERT_FALSE(falta.empty()) << "every campaign level has a route: this test should now expect the star world";
+    ASSERT_FALSE(falta.empty());
 
-    JogoInteiro::Resultado r = JogoInteiro(*arvore, PASTA_PERCURSOS).jogar();
+    JogoInteiro::Resultado r = JogoInteiro(*arvore, rotas.string()).jogar();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.fase, falta) << r.mensagem;
     EXPECT_THAT(r.mensagem, HasSubstr("no route committed for level " + falta)) << r.mensagem;
@@ -66,6 +86,34 @@ TEST_F(JogoInteiroTeste, JogaOsPercursosDoRepositorioAteOPrimeiroQueFalta) {
     auto* mapa = dynamic_cast<MapaMundo*>(arvore->current_scene());
     ASSERT_NE(mapa, nullptr);
     EXPECT_EQ(MapaMundo::MUNDOS[mapa->_indice].fases[mapa->_fase].id, falta);
+}
+
+// The levels ./testar looks for before it replays the whole game: every
+// campaign level without a route file, in the game's order.
+TEST_F(JogoInteiroTeste, ListaAsFasesSemPercurso) {
+    const fs::path rotas = pasta / "rotas";
+    fs::create_directories(rotas);
+    const std::vector<std::string> todas{"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2",
+                                         "4-1", "4-2", "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2"};
+    EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), todas);
+    EXPECT_EQ(JogoInteiro::fases_sem_percurso((rotas / "nenhuma").string()), todas);
+
+    // Either kind of route counts; a challenge's route or another name does not.
+    for (const char* nome : {"1_1_saida.txt", "2_1_cristais.txt", "E01_cristais.txt", "3-1_saida.txt", "4_1.txt"})
+        ASSERT_TRUE(motor::write_text_file_atomic((rotas / nome).string(), "# cena: x\n"));
+    fs::create_directories(rotas / "5_1_saida.txt");  // a folder, not a route
+    std::vector<std::string> faltam = todas;
+    faltam.erase(std::remove(faltam.begin(), faltam.end(), "1-1"), faltam.end());
+    faltam.erase(std::remove(faltam.begin(), faltam.end(), "2-1"), faltam.end());
+    EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), faltam);
+
+    fs::remove(rotas / "5_1_saida.txt");
+    for (const std::string& id : faltam) {
+        std::string nome = id;
+        nome[1] = '_';
+        ASSERT_TRUE(motor::write_text_file_atomic((rotas / (nome + "_saida.txt")).string(), "# cena: x\n"));
+    }
+    EXPECT_TRUE(JogoInteiro::fases_sem_percurso(rotas.string()).empty());
 }
 
 struct Quebrado {
