@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/input.hpp"
 #include "motor/core/input_event.hpp"
@@ -285,8 +287,73 @@ bool JogoInteiro::_estrela() {
     if (!jogo->traje_aguadeira)
         return _falhar("", "frame " + std::to_string(_quadros) +
                                ": the 13 challenges are won but the suit was not earned");
+    if (!_conferir_save()) return false;
     _r.ok = true;
     _r.mensagem = std::to_string(_r.vencidas.size()) + " levels and challenges won, the suit earned, in " +
                   std::to_string(_quadros) + " frames";
+    return true;
+}
+
+// At the end: the save file holds the whole game (the 18 levels, the
+// campaign's 51 crystals, the 13 challenges, the suit), and the game
+// reloaded from it shows the same: the map on its open ninth point, the hub
+// ticking every challenge and telling of the suit.
+bool JogoInteiro::_conferir_save() {
+    std::string texto;
+    if (!motor::read_text_file(Jogo::caminho_save(), texto))
+        return _falhar("", "the save file " + Jogo::caminho_save() + " cannot be read at the end");
+    const nlohmann::json save = nlohmann::json::parse(texto, nullptr, false);
+    if (!save.is_object()) return _falhar("", "the save file at the end is not a JSON object");
+    auto tem = [&](const char* chave, const std::string& id) {
+        auto it = save.find(chave);
+        if (it == save.end() || !it->is_array()) return false;
+        return std::find(it->begin(), it->end(), nlohmann::json(id)) != it->end();
+    };
+    std::string falta;
+    int cristais = 0;
+    for (std::string_view v : Jogo::ORDEM_FASES) {
+        const std::string id(v);
+        if (!tem("fases_concluidas", id)) falta += " level " + id + ",";
+        auto c = save.find("cristais");
+        if (c == save.end() || !c->is_object() || !c->contains(id) || !(*c)[id].is_array()) continue;
+        for (const auto& slot : (*c)[id]) cristais += slot.is_boolean() && slot.get<bool>() ? 1 : 0;
+    }
+    if (cristais != Jogo::CRISTAIS_DA_CAMPANHA)
+        falta += " crystals (" + std::to_string(cristais) + " of " + std::to_string(Jogo::CRISTAIS_DA_CAMPANHA) +
+                 " in the campaign's slots),";
+    for (int i = 1; i <= EstrelaHub::TOTAL; ++i)
+        if (!tem("estrelas_vencidas", EstrelaHub::id_desafio(i))) falta += " challenge " + EstrelaHub::id_desafio(i) + ",";
+    auto traje = save.find("traje_aguadeira");
+    if (traje == save.end() || *traje != true) falta += " the suit,";
+    if (!falta.empty()) {
+        falta.pop_back();
+        return _falhar("", "frame " + std::to_string(_quadros) + ": the save file at the end lacks" + falta);
+    }
+
+    // The game reads its save file again, as when it starts.
+    Jogo* jogo = Jogo::instancia();
+    jogo->carregar();
+    if (!_tree.change_scene_now(MapaMundo::CENA_MAPA)) return _falhar("", "the world map does not reopen");
+    _passo();
+    MapaMundo* mapa = _mapa();
+    if (!mapa || mapa->_indice != MapaMundo::PONTO_ESTRELA || !jogo->estrela_desbloqueada())
+        return _falhar("", "frame " + std::to_string(_quadros) +
+                               ": reloaded, the map does not stand on the open ninth point (it shows '" +
+                               (mapa ? mapa->texto_fase() : std::string("no map")) + "')");
+    if (!_tecla("pular") ||
+        !_esperar([&] { return _tree.current_scene_path() == MapaMundo::CENA_ESTRELA; }, "the reloaded star world"))
+        return false;
+    auto* hub = dynamic_cast<EstrelaHub*>(_tree.current_scene());
+    std::string sem_marca;
+    const auto botoes = hub ? hub->botoes() : std::vector<motor::Button*>{};
+    for (int i = 1; i <= EstrelaHub::TOTAL; ++i)
+        if (static_cast<int>(botoes.size()) < i || botoes[i - 1]->text != EstrelaHub::texto_botao(i) ||
+            botoes[i - 1]->text.find(EstrelaHub::MARCA) == std::string::npos)
+            sem_marca += " " + std::to_string(i);
+    if (!sem_marca.empty())
+        return _falhar("", "frame " + std::to_string(_quadros) + ": reloaded, the hub does not tick Selo" + sem_marca);
+    const auto linhas = hub->linhas();
+    if (!jogo->traje_aguadeira || std::find(linhas.begin(), linhas.end(), EstrelaHub::linha_status()) == linhas.end())
+        return _falhar("", "frame " + std::to_string(_quadros) + ": reloaded, the hub does not tell of the suit");
     return true;
 }

@@ -6,8 +6,11 @@
 // from the frame its scene opens; each exit and boss victory leads on as the
 // game leads. After the campaign the map's ninth point opens the star world,
 // whose screen opens each challenge in turn, each won by its route; at the
-// end the suit must have been earned. Nothing in Jogo is set here and the
-// player is never placed: only keys, clicks and the routes' input actions.
+// end the suit must have been earned, the save file must hold the whole
+// game, and the game reloaded from it must show it on the map and the hub.
+// Nothing in Jogo is set here (it only reloads its own save file at the end)
+// and the player is never placed: only keys, clicks and the routes' input
+// actions.
 //
 // When the run goes wrong it stops and says where: the level, the crystal or
 // claim, and the frame (of the whole run and of the level's route).
@@ -79,6 +82,7 @@ private:
     bool _falhar(const std::string& fase, const std::string& texto);
     bool _comecar();
     bool _estrela();
+    bool _conferir_save();
     Resultado _fim();
 
     motor::SceneTree& _tree;

@@ -155,6 +155,24 @@ TEST_F(EstrelaTeste, SemTodosOsCristaisOMundoEstrelaNaoAbre) {
     EXPECT_TRUE(ler_save().value("estrelas_vencidas", std::vector<std::string>{}).empty());
 }
 
+// A save that lacks one level (1-1 never finished, yet all 51 crystals): the
+// map opens on world 1, the leg walks to the ninth point by the map's keys
+// and wins every challenge, but the save at the end is not the whole game,
+// and the run says what it lacks.
+TEST_F(EstrelaTeste, SemUmaFaseOSaveFinalNaoEOJogoInteiro) {
+    nlohmann::json save = ler_save();
+    save["fases_concluidas"].erase(0);
+    ASSERT_TRUE(motor::write_text_file_atomic(Jogo::caminho_save(), save.dump()));
+    reabrir();
+    ASSERT_EQ(Jogo::instancia()->fases_concluidas.size(), 17u);
+
+    JogoInteiro::Resultado r = JogoInteiro(*arvore, PASTA_PERCURSOS).jogar_estrela();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.vencidas, DESAFIOS);
+    EXPECT_THAT(r.mensagem, HasSubstr("the save file at the end lacks level 1-1")) << r.mensagem;
+    EXPECT_THAT(r.mensagem, testing::Not(HasSubstr("challenge"))) << r.mensagem;
+}
+
 // Selo 1 with its first crystal moved out of reach: its cell emptied and
 // the crystal put ALTURA rows higher, above any jump. Nothing on the
 // player's way changes, so the committed route still reaches the exit, but
