@@ -67,8 +67,11 @@ bool JogoInteiro::_esperar(const std::function<bool()>& pronto, const std::strin
         _passo();
     }
     if (pronto()) return true;
+    std::string onde = _tree.current_scene_path();
+    if (MapaMundo* mapa = _mapa())
+        onde += ", standing on point " + std::to_string(mapa->_indice + 1) + " ('" + mapa->texto_fase() + "')";
     return _falhar(_r.fase, "frame " + std::to_string(_quadros) + ": waited " + std::to_string(ESPERA_MAXIMA) +
-                                " frames for " + o_que + "; the game is on " + _tree.current_scene_path());
+                                " frames for " + o_que + "; the game is on " + onde);
 }
 
 // A press and a release of the action's key, as the window delivers them,
@@ -122,9 +125,13 @@ bool JogoInteiro::_fechar_historia() {
 }
 
 // On the world map: walks to the world with the walk keys, picks the level
-// with the up/down keys and enters with the jump key.
+// with the up/down keys and enters with the jump key. The map shows the
+// opening story each time it opens until "Não mostrar mais" is ticked; a
+// player closes it with "Começar" first.
 bool JogoInteiro::_entrar_pelo_mapa(int mundo, const std::string& id) {
     auto parado = [&] { return _mapa() && !_mapa()->_andando; };
+    if (!_esperar(parado, "the world map, standing")) return false;
+    if (filho_do_tipo<ModalHistoria>(_mapa()) && !_fechar_historia()) return false;
     for (int passos = 0;; ++passos) {
         if (!_esperar(parado, "the world map, standing")) return false;
         MapaMundo* mapa = _mapa();
@@ -340,7 +347,7 @@ bool JogoInteiro::_conferir_save() {
         return _falhar("", "frame " + std::to_string(_quadros) +
                                ": reloaded, the map does not stand on the open ninth point (it shows '" +
                                (mapa ? mapa->texto_fase() : std::string("no map")) + "')");
-    if (!_tecla("pular") ||
+    if (!_entrar_pelo_mapa(MapaMundo::PONTO_ESTRELA, "") ||
         !_esperar([&] { return _tree.current_scene_path() == MapaMundo::CENA_ESTRELA; }, "the reloaded star world"))
         return false;
     auto* hub = dynamic_cast<EstrelaHub*>(_tree.current_scene());

@@ -1,9 +1,9 @@
 #pragma once
 // JogoInteiro: plays the whole game from a fresh save in one scene tree,
 // through the real screens. The world map opens, the opening story is closed
-// by its button, the map's keys walk to each level and enter it; each level
-// is played by its committed route (the crystal route when there is one),
-// from the frame its scene opens; each exit and boss victory leads on as the
+// by its button (each time the map shows it), the map's keys walk to each
+// level and enter it; each level is played by its committed route (the
+// crystal route when there is one), from the frame its scene opens; each exit and boss victory leads on as the
 // game leads. After the campaign the map's ninth point opens the star world,
 // whose screen opens each challenge in turn, each won by its route; at the
 // end the suit must have been earned, the save file must hold the whole
