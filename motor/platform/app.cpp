@@ -2,12 +2,51 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include "motor/core/log.hpp"
 #include "motor/core/node.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/render/renderer.hpp"
 
 namespace motor {
+
+namespace {
+// Whether the renderer is SDL's GL one over a GL that rasterises on the CPU
+// (Mesa's llvmpipe, softpipe or swrast, SwiftShader); the GL_RENDERER
+// string, for the log, in `name`.
+bool on_software_gl(SDL_Renderer* r, std::string& name) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    const unsigned char* text = get_string(0x1F01);  // GL_RENDERER
+    if (!text) return false;
+    name = reinterpret_cast<const char*>(text);
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "swiftshader"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// Linux with no GPU device at all: any GL there draws on the CPU, so it is
+// not even loaded (its rasteriser's threads and memory stay with the
+// process once started).
+bool no_gpu_device() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* dev : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+        if (access(dev, F_OK) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+}  // namespace
 
 App::App() = default;
 
@@ -37,7 +76,29 @@ bool App::open(const std::string& title) {
         log_error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Where the only GL draws on the CPU, SDL's software renderer draws the
+    // same frame for less CPU (measured with ferramentas/bench/lado_a_lado.sh
+    // WxH renderers), and the window's pixels then go straight to the
+    // display instead of through that GL. A renderer named in
+    // SDL_RENDER_DRIVER is used as asked.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool no_gpu = no_gpu_device();
+    bool cpu_gl = no_gpu && !asked;
+    std::string gl = "no GPU device";
+    if (no_gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!cpu_gl) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (_renderer && !asked && on_software_gl(_renderer, gl)) {
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+            cpu_gl = true;
+        }
+    }
+    if (cpu_gl) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (_renderer) log_info("GL would draw on the CPU (" + gl + "): using SDL's software renderer");
+    }
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
         log_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -47,7 +108,7 @@ bool App::open(const std::string& title) {
     _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(_renderer, LOGICAL_W, LOGICAL_H);
     SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
-    _view = std::make_unique<Renderer>(_renderer);
+    _view = std::make_unique<Renderer>(_renderer, _window);
     return true;
 }
 

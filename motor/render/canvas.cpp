@@ -83,21 +83,33 @@ void Canvas::draw_texture_rect_region(const std::shared_ptr<Texture>& texture, R
         if (y0 > y1) std::swap(y0, y1), flip_v = !flip_v;
         x0 = snap(x0), x1 = snap(x1), y0 = snap(y0), y1 = snap(y1);
         if (x1 <= x0 || y1 <= y0 || _cull(x0, y0, x1, y1)) return;
-        bool opaque = false;
-        SDL_Texture* t = _r.sdl_texture(*texture, &opaque);
+        bool opaque = false, uniform = false;
+        SDL_Texture* t = _r.sdl_texture(*texture, &opaque, &uniform);
         if (!t) return;
         set_mod(t, c);
         SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
         int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-        if (flip) {
-            SDL_RenderCopyExF(_r.sdl(), t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        auto draw = [&] {
+            if (flip) {
+                SDL_RenderCopyExF(_r.sdl(), t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            } else {
+                // An opaque picture drawn whole-alpha covers what is below: a
+                // plain copy gives the same pixels as blending, for less.
+                const bool plain = opaque && c.a8() == 255;
+                if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+                SDL_RenderCopyF(_r.sdl(), t, &s, &d);
+                if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            }
+        };
+        // Stretched by a whole number, or all one colour, a picture is the
+        // same drawn at the logical size and scaled.
+        const double sw = x1 - x0, sh = y1 - y0;
+        const bool whole = uniform || (std::fmod(sw, s.w) == 0.0 && std::fmod(sh, s.h) == 0.0);
+        if (_interface && _r._in_world && !whole) {
+            _on_window(x0, y0, x1, y1, draw);
         } else {
-            // An opaque picture drawn whole-alpha covers what is below: a
-            // plain copy gives the same pixels as blending, for less.
-            const bool plain = opaque && c.a8() == 255;
-            if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(_r.sdl(), t, &s, &d);
-            if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            draw();
+            if (_over_text()) _r._over_claimed(x0, y0, x1, y1, _clip, draw);
         }
         ++_r._stats.draw_calls;
         return;
@@ -115,21 +127,33 @@ void Canvas::draw_texture_rect_region(const std::shared_ptr<Texture>& texture, R
     set_mod(t, c);
     SDL_FRect d{float(center.x - w / 2), float(center.y - h / 2), float(w), float(h)};
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_r.sdl(), t, &s, &d, _xf.rotation() * 180.0 / PI, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const double angle = _xf.rotation() * 180.0 / PI;
+    auto draw = [&] { SDL_RenderCopyExF(_r.sdl(), t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip)); };
+    const double bx0 = center.x - reach, by0 = center.y - reach, bx1 = center.x + reach, by1 = center.y + reach;
+    if (_interface && _r._in_world) {
+        _on_window(bx0, by0, bx1, by1, draw);
+    } else {
+        draw();
+        if (_over_text()) _r._over_claimed(bx0, by0, bx1, by1, _clip, draw);
+    }
     ++_r._stats.draw_calls;
 }
 
 void Canvas::_fill_screen_rect(double x0, double y0, double x1, double y1, Color c) {
     x0 = snap(x0), x1 = snap(x1), y0 = snap(y0), y1 = snap(y1);
     if (x1 <= x0 || y1 <= y0 || _cull(x0, y0, x1, y1)) return;
-    SDL_SetRenderDrawColor(_r.sdl(), c.r8(), c.g8(), c.b8(), c.a8());
     SDL_FRect r{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-    // An opaque fill covers what is below: no blending needed, and the
-    // software renderer then fills the rows straight (same pixels).
-    const bool opaque = c.a8() == 255;
-    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(_r.sdl(), &r);
-    if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_BLEND);
+    auto draw = [&] {
+        SDL_SetRenderDrawColor(_r.sdl(), c.r8(), c.g8(), c.b8(), c.a8());
+        // An opaque fill covers what is below: no blending needed, and the
+        // software renderer then fills the rows straight (same pixels).
+        const bool opaque = c.a8() == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(_r.sdl(), &r);
+        if (opaque) SDL_SetRenderDrawBlendMode(_r.sdl(), SDL_BLENDMODE_BLEND);
+    };
+    draw();
+    if (_over_text()) _r._over_claimed(x0, y0, x1, y1, _clip, draw);
     ++_r._stats.draw_calls;
 }
 
@@ -157,9 +181,7 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, double width) {
     Vec2 p[4] = {_xf.xform(rect.position), _xf.xform({rect.right(), rect.top()}),
                  _xf.xform({rect.right(), rect.bottom()}), _xf.xform({rect.left(), rect.bottom()})};
     SDL_Vertex v[4] = {vertex(p[0], c), vertex(p[1], c), vertex(p[2], c), vertex(p[3], c)};
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_r.sdl(), nullptr, v, 4, idx, 6);
-    ++_r._stats.draw_calls;
+    _quad(v);
 }
 
 void Canvas::draw_line(Vec2 from, Vec2 to, Color color, double width) {
@@ -174,9 +196,44 @@ void Canvas::draw_line(Vec2 from, Vec2 to, Color color, double width) {
               std::max(a.y, b.y) + half))
         return;
     SDL_Vertex v[4] = {vertex(a + n, c), vertex(b + n, c), vertex(b - n, c), vertex(a - n, c)};
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_r.sdl(), nullptr, v, 4, idx, 6);
+    _quad(v);
+}
+
+void Canvas::_quad(const SDL_Vertex* v) {
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    auto draw = [&] { SDL_RenderGeometry(_r.sdl(), nullptr, v, 4, idx, 6); };
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Vertex& q = v[i];
+        x0 = std::min(x0, q.position.x);
+        x1 = std::max(x1, q.position.x);
+        y0 = std::min(y0, q.position.y);
+        y1 = std::max(y1, q.position.y);
+    }
+    if (_interface && _r._in_world) {
+        _on_window(x0, y0, x1, y1, draw);
+    } else {
+        draw();
+        if (_over_text()) _r._over_claimed(x0, y0, x1, y1, _clip, draw);
+    }
     ++_r._stats.draw_calls;
+}
+
+bool Canvas::_over_text() const { return _r._in_world && !_r._claimed.empty(); }
+
+void Canvas::_on_window(double x0, double y0, double x1, double y1, const std::function<void()>& draw) {
+    const int cx0 = int(std::floor(std::max(x0, _clip.left())));
+    const int cy0 = int(std::floor(std::max(y0, _clip.top())));
+    const int cx1 = int(std::ceil(std::min(x1, _clip.right())));
+    const int cy1 = int(std::ceil(std::min(y1, _clip.bottom())));
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    // The window gets the frame as it stands there, then this drawing.
+    _r._claim_window_area(SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0});
+    SDL_SetRenderTarget(_r.sdl(), nullptr);
+    _r._apply_clip(_clip);
+    draw();
+    SDL_SetRenderTarget(_r.sdl(), _r._world);
+    _r._apply_clip(_clip);
 }
 
 void Canvas::draw_circle(Vec2 center, double radius, Color color) {
@@ -198,12 +255,6 @@ void Canvas::_text(const std::shared_ptr<Font>& font, Vec2 baseline, const std::
                    int outline_size, Color color) {
     Color c = _modulate * color;
     if (c.a <= 0.0f || text.empty() || font_size <= 0) return;
-    if (_r._in_world) {
-        // Text is rasterised at the window's scale: the rest of the world
-        // draws straight to the window, over the copy of what came before.
-        _r._leave_world_target();
-        _r._apply_clip(_clip);
-    }
     const Font& f = font ? *font : *Font::get_default();
     const int s = scale();
     const double k = _xf.scale().y;
@@ -223,7 +274,12 @@ void Canvas::_text(const std::shared_ptr<Font>& font, Vec2 baseline, const std::
             if (!_cull(x0, y0, x0 + w, y0 + h)) {
                 set_mod(img->texture, c);
                 SDL_FRect d{float(x0), float(y0), float(w), float(h)};
-                SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d);
+                if (_r._in_world) {
+                    // Text is rasterised at the window's scale.
+                    _on_window(x0, y0, x0 + w, y0 + h, [&] { SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d); });
+                } else {
+                    SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d);
+                }
                 ++_r._stats.draw_calls;
             }
         }

@@ -4,11 +4,14 @@
 // land on whole logical pixels, text on whole window pixels (it is
 // rasterised at the window's scale). Everything drawn is multiplied by the
 // node's modulate. Drawings outside the view are skipped.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "motor/core/math.hpp"
+
+struct SDL_Vertex;
 
 namespace motor {
 
@@ -64,6 +67,13 @@ private:
     explicit Canvas(Renderer& r) : _r(r) {}
     bool _cull(double x0, double y0, double x1, double y1) const;
     void _fill_screen_rect(double x0, double y0, double x1, double y1, Color c);
+    void _quad(const SDL_Vertex* v);  // four corners
+    // Drawing into the frame's target while text holds parts of the window.
+    bool _over_text() const;
+    // Draws at the window's resolution, straight on the window, what would
+    // look coarser drawn at the logical size and scaled (text; in the
+    // interface, turned or unevenly stretched pictures and slanted shapes).
+    void _on_window(double x0, double y0, double x1, double y1, const std::function<void()>& draw);
     void _text(const std::shared_ptr<Font>& font, Vec2 baseline, const std::string& text, int font_size,
                int outline_size, Color color);
 
@@ -74,6 +84,7 @@ private:
     Rect2 _clip;  // screen space; the whole view when nothing clips
     std::vector<Transform2D> _stack;
     bool _base_hook_ran = false;  // Node2D's own _draw ran: the node draws nothing
+    bool _interface = false;      // drawing a layer above the world
 };
 
 }  // namespace motor

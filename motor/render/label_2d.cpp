@@ -19,6 +19,17 @@ Vec2 Label2D::get_block_size() const {
     return {std::max(w, size.x), std::max(h, size.y)};
 }
 
+bool Label2D::_draw_bounds(Rect2& local) const {
+    if (text.empty()) {
+        local = Rect2{};
+        return true;
+    }
+    const Vec2 block = get_block_size();
+    const double m = get_font().line_height(font_size) + std::max(outline_size, 0);
+    local = Rect2(-m, -m, block.x + 2 * m, block.y + 2 * m);
+    return true;
+}
+
 void Label2D::_draw(Canvas& canvas) {
     if (text.empty()) return;
     const Font& f = get_font();

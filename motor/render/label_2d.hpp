@@ -39,6 +39,9 @@ public:
     Vec2 get_block_size() const;
 
     void _draw(Canvas& canvas) override;
+    // The block, widened by the outline and a line's height on each side
+    // (glyphs may reach past their line): out of sight, it is not drawn.
+    bool _draw_bounds(Rect2& local) const override;
 };
 
 }  // namespace motor

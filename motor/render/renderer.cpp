@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "motor/core/log.hpp"
 #include "motor/core/node2d.hpp"
@@ -36,8 +39,12 @@ void prepare(SDL_Texture* t) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : _sdl(target) {
+Renderer::Renderer(SDL_Renderer* target, SDL_Window* window) : _sdl(target) {
     if (_sdl) SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (_sdl && window && SDL_GetRendererInfo(_sdl, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0)
+        _window = window;
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int scale) {
@@ -75,6 +82,7 @@ Renderer::~Renderer() {
 }
 
 int Renderer::scale() const {
+    if (_in_world) return _window_scale;  // the world's target has a scale of 1
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_sdl, &sx, &sy);
     return std::max(1, static_cast<int>(std::floor(sx + 1e-3f)));
@@ -120,17 +128,15 @@ void Renderer::render(SceneTree& tree) {
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
-    // The world into its target (entered above for an off-screen target),
-    // then the interface layers over its copy.
-    size_t i = 0;
+    // Everything into the frame's target at the logical size (entered above
+    // for an off-screen target), then one scaled copy to the window.
     if (_in_world || _enter_world_target()) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
         SDL_RenderClear(_sdl);
-        for (; i < _items.size() && _items[i].layer <= 0 && _in_world; ++i) _draw_item(_items[i]);
-        if (_in_world) _leave_world_target();
     }
-    for (; i < _items.size(); ++i) _draw_item(_items[i]);
+    for (const Item& item : _items) _draw_item(item);
+    if (_in_world) _leave_world_target();
     SDL_RenderSetClipRect(_sdl, nullptr);
     _prune();
     if (_owns) SDL_RenderFlush(_sdl);
@@ -203,6 +209,8 @@ bool Renderer::_out_of_sight(const Node2D* n, const Walk& w) {
 bool Renderer::_enter_world_target() {
     if (_in_world) return true;
     if (_world_failed || !SDL_RenderTargetSupported(_sdl)) return false;
+    const int window_scale = scale();
+    if (window_scale <= 1) return false;  // the same pixels straight, without a copy
     if (!_world) {
         // The off-screen surface's own format: the copy out is then a plain one.
         Uint32 format = _surface ? _surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
@@ -224,46 +232,217 @@ bool Renderer::_enter_world_target() {
         _world_failed = true;
         return false;
     }
+    _window_scale = window_scale;
+    _claimed.clear();
     _in_world = true;
     return true;
 }
 
-void Renderer::_leave_world_target() {
-    if (!_in_world) return;
-    _in_world = false;
-    if (_surface && _copy_world_to_surface()) return;
-    SDL_SetRenderTarget(_sdl, nullptr);
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_Rect all{0, 0, VIEW_W, VIEW_H};
-    SDL_RenderCopy(_sdl, _world, nullptr, &all);
+namespace {
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool Renderer::_copy_world_to_surface() {
-    // The off-screen surface is exactly a whole number of times the view:
-    // each logical pixel becomes a square of window pixels, row by row
-    // (SDL's scaled copy costs several times more).
-    const int s = _surface->w / VIEW_W;
-    if (s < 1 || _surface->h != VIEW_H * s || _surface->format->BytesPerPixel != 4) return false;
-    _world_pixels.resize(static_cast<size_t>(VIEW_W) * VIEW_H);
-    if (SDL_RenderReadPixels(_sdl, nullptr, _surface->format->format, _world_pixels.data(), VIEW_W * 4) != 0)
+// a without b: up to four rectangles.
+void subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    if (!overlap(a, b)) {
+        out.push_back(a);
+        return;
+    }
+    const int ax1 = a.x + a.w, ay1 = a.y + a.h, bx1 = b.x + b.w, by1 = b.y + b.h;
+    const int y0 = std::max(a.y, b.y), y1 = std::min(ay1, by1);
+    if (b.y > a.y) out.push_back({a.x, a.y, a.w, b.y - a.y});
+    if (by1 < ay1) out.push_back({a.x, by1, a.w, ay1 - by1});
+    if (b.x > a.x) out.push_back({a.x, y0, b.x - a.x, y1 - y0});
+    if (bx1 < ax1) out.push_back({bx1, y0, ax1 - bx1, y1 - y0});
+}
+
+// The parts of `from` that none of `taken` covers.
+std::vector<SDL_Rect> uncovered(const SDL_Rect& from, const std::vector<SDL_Rect>& taken) {
+    std::vector<SDL_Rect> parts{from}, next;
+    for (const SDL_Rect& t : taken) {
+        next.clear();
+        for (const SDL_Rect& p : parts) subtract(p, t, next);
+        parts.swap(next);
+        if (parts.empty()) break;
+    }
+    return parts;
+}
+
+// Each logical pixel of a row of n becomes s window pixels, in s rows.
+void expand_row(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
+    auto* d = reinterpret_cast<uint32_t*>(first);
+    if (s == 1) {
+        std::copy_n(src, n, d);
+        return;
+    }
+    for (int x = 0; x < n; ++x, d += s) std::fill_n(d, s, src[x]);
+    const size_t bytes = static_cast<size_t>(n) * s * 4;
+    for (int k = 1; k < s; ++k) std::memcpy(first + static_cast<size_t>(k) * pitch, first, bytes);
+}
+
+#if defined(__SSE2__)
+// The same for 2 and 4 with 16-byte stores that bypass the cache: the rows
+// are written once and not read back, which halves the memory traffic of a
+// large window. `first` and `pitch` are 16-byte aligned, n a multiple of 4.
+bool expand_row_stream(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
+    if ((s != 2 && s != 4) || n % 4 != 0 || reinterpret_cast<uintptr_t>(first) % 16 != 0 || pitch % 16 != 0)
         return false;
-    SDL_SetRenderTarget(_sdl, nullptr);
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_RenderFlush(_sdl);
-    auto* base = static_cast<uint8_t*>(_surface->pixels);
-    const size_t row_bytes = static_cast<size_t>(_surface->w) * 4;
-    for (int y = 0; y < VIEW_H; ++y) {
-        const uint32_t* src = _world_pixels.data() + static_cast<size_t>(y) * VIEW_W;
-        auto* first = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y * s) * _surface->pitch);
-        if (s == 1) {
-            std::copy_n(src, VIEW_W, first);
-            continue;
+    for (int x = 0; x < n; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if (s == 4) {
+            const __m128i q[4] = {_mm_shuffle_epi32(v, 0x00), _mm_shuffle_epi32(v, 0x55),
+                                  _mm_shuffle_epi32(v, 0xAA), _mm_shuffle_epi32(v, 0xFF)};
+            for (int k = 0; k < 4; ++k) {
+                auto* d = reinterpret_cast<__m128i*>(first + static_cast<size_t>(k) * pitch) + x;
+                _mm_stream_si128(d, q[0]);
+                _mm_stream_si128(d + 1, q[1]);
+                _mm_stream_si128(d + 2, q[2]);
+                _mm_stream_si128(d + 3, q[3]);
+            }
+        } else {
+            const __m128i lo = _mm_unpacklo_epi32(v, v), hi = _mm_unpackhi_epi32(v, v);
+            for (int k = 0; k < 2; ++k) {
+                auto* d = reinterpret_cast<__m128i*>(first + static_cast<size_t>(k) * pitch) + x / 2;
+                _mm_stream_si128(d, lo);
+                _mm_stream_si128(d + 1, hi);
+            }
         }
-        uint32_t* d = first;
-        for (int x = 0; x < VIEW_W; ++x, d += s) std::fill_n(d, s, src[x]);
-        for (int k = 1; k < s; ++k) std::memcpy(base + static_cast<size_t>(y * s + k) * _surface->pitch, first, row_bytes);
     }
     return true;
+}
+#endif
+}  // namespace
+
+void Renderer::_leave_world_target() {
+    if (!_in_world) return;
+    const SDL_Rect all{0, 0, VIEW_W, VIEW_H};
+    if (_claimed.empty()) {
+        _copy_world_out({all});
+    } else {
+        // The rest of the world, around what text took.
+        _copy_world_out(uncovered(all, _claimed));
+    }
+    _claimed.clear();
+    _in_world = false;
+    SDL_RenderSetClipRect(_sdl, nullptr);
+}
+
+SDL_Surface* Renderer::_copy_surface(int& ox, int& oy) {
+    const int s = _window_scale;
+    SDL_Surface* to = _surface;
+    ox = oy = 0;
+    if (!to && _window) {
+        to = SDL_GetWindowSurface(_window);
+        if (!to) return nullptr;
+        // Centred as SDL letterboxes a logical size at a whole-number scale.
+        ox = (to->w - VIEW_W * s) / 2;
+        oy = (to->h - VIEW_H * s) / 2;
+    }
+    if (!to || SDL_MUSTLOCK(to) || to->format->BytesPerPixel != 4 || ox < 0 || oy < 0 || to->w < ox + VIEW_W * s ||
+        to->h < oy + VIEW_H * s)
+        return nullptr;
+    return to;
+}
+
+void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects) {
+    // Each logical pixel becomes a square of window pixels, row by row, in
+    // the target's own pixels where we have them (SDL's scaled software copy
+    // costs several times more).
+    int ox = 0, oy = 0;
+    SDL_Surface* to = (_surface || _window) ? _copy_surface(ox, oy) : nullptr;
+    if (to) {
+        size_t need = 0;
+        for (const SDL_Rect& r : rects) need += static_cast<size_t>(r.w) * r.h;
+        if (_world_pixels.size() < need) _world_pixels.resize(need);
+        size_t at = 0;
+        bool read = true;
+        for (const SDL_Rect& r : rects) {
+            if (SDL_RenderReadPixels(_sdl, &r, to->format->format, _world_pixels.data() + at, r.w * 4) != 0) {
+                read = false;
+                break;
+            }
+            at += static_cast<size_t>(r.w) * r.h;
+        }
+        SDL_SetRenderTarget(_sdl, nullptr);
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        if (read) {
+            SDL_RenderFlush(_sdl);  // what was queued for the target lands before we write to it
+            if (_window) to = _copy_surface(ox, oy);  // the renderer may have fetched a new one
+            if (to) {
+                at = 0;
+                for (const SDL_Rect& r : rects) {
+                    _expand_to_surface(to, ox, oy, _world_pixels.data() + at, r.w, r);
+                    at += static_cast<size_t>(r.w) * r.h;
+                }
+                return;
+            }
+        }
+        SDL_SetRenderTarget(_sdl, _world);  // back, for SDL's copy
+    }
+    SDL_SetRenderTarget(_sdl, nullptr);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    for (const SDL_Rect& r : rects) SDL_RenderCopy(_sdl, _world, &r, &r);
+}
+
+void Renderer::_expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch,
+                                  const SDL_Rect& r) {
+    const int s = _window_scale;
+    auto* base = static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(oy) * to->pitch + static_cast<size_t>(ox) * 4;
+    const int pitch = to->pitch;
+    bool streamed = false;
+    for (int y = 0; y < r.h; ++y) {
+        const uint32_t* row = src + static_cast<size_t>(y) * src_pitch;
+        uint8_t* first = base + static_cast<size_t>((r.y + y) * s) * pitch + static_cast<size_t>(r.x) * s * 4;
+#if defined(__SSE2__)
+        if (expand_row_stream(row, r.w, s, first, pitch)) {
+            streamed = true;
+            continue;
+        }
+#endif
+        expand_row(row, r.w, s, first, pitch);
+    }
+#if defined(__SSE2__)
+    if (streamed) _mm_sfence();
+#else
+    (void)streamed;
+#endif
+}
+
+void Renderer::_claim_window_area(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    std::vector<SDL_Rect> fresh = uncovered(r, _claimed);
+    if (fresh.empty()) return;
+    // The window gets the world as it stands there now; the target stays
+    // the world's.
+    _copy_world_out(fresh);
+    SDL_SetRenderTarget(_sdl, _world);
+    _claimed.insert(_claimed.end(), fresh.begin(), fresh.end());
+}
+
+void Renderer::_over_claimed(double x0, double y0, double x1, double y1, const Rect2& clip,
+                             const std::function<void()>& draw) {
+    const int cx0 = static_cast<int>(std::floor(std::max(x0, clip.left())));
+    const int cy0 = static_cast<int>(std::floor(std::max(y0, clip.top())));
+    const int cx1 = static_cast<int>(std::ceil(std::min(x1, clip.right())));
+    const int cy1 = static_cast<int>(std::ceil(std::min(y1, clip.bottom())));
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    const SDL_Rect box{cx0, cy0, cx1 - cx0, cy1 - cy0};
+    bool on_window = false;
+    for (const SDL_Rect& c : _claimed) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&c, &box, &part)) continue;
+        if (!on_window) {
+            SDL_SetRenderTarget(_sdl, nullptr);
+            on_window = true;
+        }
+        SDL_RenderSetClipRect(_sdl, &part);
+        draw();
+    }
+    if (on_window) {
+        SDL_SetRenderTarget(_sdl, _world);
+        _apply_clip(clip);
+    }
 }
 
 void Renderer::_apply_clip(const Rect2& clip) {
@@ -280,6 +459,7 @@ void Renderer::_apply_clip(const Rect2& clip) {
 void Renderer::_draw_item(const Item& item) {
     if (item.modulate.a <= 0.0f || item.clip.size.x <= 0 || item.clip.size.y <= 0) return;
     ++_stats.items;
+    _canvas._interface = item.layer > 0;
     _canvas._modulate = item.modulate;
     _canvas._clip = item.clip;
     _apply_clip(item.clip);
@@ -314,14 +494,28 @@ bool all_opaque(SDL_Surface* s) {
     }
     return true;
 }
+
+// Every pixel the same: however it is stretched, it looks the same.
+bool all_alike(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return false;
+    const uint32_t first = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
+}
 }  // namespace
 
-SDL_Texture* Renderer::sdl_texture(const Texture& t, bool* opaque) {
+SDL_Texture* Renderer::sdl_texture(const Texture& t, bool* opaque, bool* uniform) {
     if (!t.is_valid()) return nullptr;
     TexEntry& e = _textures[t.id()];
     if (opaque) *opaque = false;
+    if (uniform) *uniform = false;
     if (e.sdl && e.version == t.version()) {
         if (opaque) *opaque = e.opaque;
+        if (uniform) *uniform = e.uniform;
         return e.sdl;
     }
     if (e.sdl && (e.w != t.width() || e.h != t.height() || !t.is_dynamic())) {
@@ -351,7 +545,9 @@ SDL_Texture* Renderer::sdl_texture(const Texture& t, bool* opaque) {
     e.w = t.width();
     e.h = t.height();
     e.opaque = all_opaque(s);
+    e.uniform = all_alike(s);
     if (opaque) *opaque = e.opaque;
+    if (uniform) *uniform = e.uniform;
     return e.sdl;
 }
 

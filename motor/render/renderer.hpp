@@ -12,16 +12,20 @@
 // lie beyond the view (and a margin); tile layers draw only their visible
 // cells.
 //
-// The world (every layer up to 0: the backdrop, the world through the
-// camera, the veil) is drawn at the logical 480 x 270 into one target and
-// copied to the window with one whole-number scale; the interface layers
-// above it are drawn after, at the window's resolution. Text in the world is
-// rasterised at the window's scale too: the world's target is copied out when
-// the first text of the world comes, and what follows it draws straight to
-// the window.
+// The frame (the backdrop, the world through the camera, the veil and the
+// interface layers) is drawn at the logical 480 x 270 into one target and
+// copied to the window with one whole-number scale. What would look coarser
+// that way is drawn at the window's resolution, straight on the window:
+// text anywhere, and in the interface layers pictures that are turned or
+// stretched by other than a whole number, and slanted shapes. The part of
+// the frame under such a drawing is copied to the window when it comes, and
+// whatever comes after it and overlaps it is drawn there too, in order; the
+// rest of the frame is copied at the end. At a scale of 1 everything draws
+// straight.
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,8 +53,9 @@ public:
     static constexpr double CULL_MARGIN = 32.0;
 
     // Draws into a window's renderer (not owned; its logical size must be
-    // the view's).
-    explicit Renderer(SDL_Renderer* target);
+    // the view's). With SDL's software renderer and its window, the frame's
+    // scaled copy is written straight into the window's pixels.
+    explicit Renderer(SDL_Renderer* target, SDL_Window* window = nullptr);
     // An off-screen target of (480 x scale) x (270 x scale) pixels; null
     // (logged) when SDL cannot make one.
     static std::unique_ptr<Renderer> offscreen(int scale = 1);
@@ -80,8 +85,9 @@ public:
 
     // For Canvas: the SDL copy of a texture (made or refreshed on demand)
     // and the picture of a text at a pixel size and outline.
-    // `opaque`, when given, tells whether every pixel of it is opaque.
-    SDL_Texture* sdl_texture(const Texture& texture, bool* opaque = nullptr);
+    // `opaque`, when given, tells whether every pixel of it is opaque;
+    // `uniform` whether every pixel is the same.
+    SDL_Texture* sdl_texture(const Texture& texture, bool* opaque = nullptr, bool* uniform = nullptr);
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -120,7 +126,21 @@ private:
     void _collect(Node* node, const Walk& parent);
     bool _enter_world_target();
     void _leave_world_target();
-    bool _copy_world_to_surface();
+    // From the world's target (the current target) to the window, each a
+    // rectangle of logical pixels; the window is the target afterwards.
+    void _copy_world_out(const std::vector<SDL_Rect>& rects);
+    // The pixels the frame's copy is written into (the off-screen surface
+    // or a software window's), with the view's top-left corner there; null
+    // when SDL makes the copy.
+    SDL_Surface* _copy_surface(int& ox, int& oy);
+    void _expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch, const SDL_Rect& r);
+    // The window's part of the world under r is from now on drawn at the
+    // window's resolution (text is about to land there).
+    void _claim_window_area(const SDL_Rect& r);
+    // Draws again on the window what was just drawn into the world's target,
+    // where it overlaps the parts claimed by text (bounds in logical pixels).
+    void _over_claimed(double x0, double y0, double x1, double y1, const Rect2& clip,
+                       const std::function<void()>& draw);
     void _apply_clip(const Rect2& clip);
     bool _out_of_sight(const Node2D* node, const Walk& walk);
     void _draw_item(const Item& item);
@@ -132,14 +152,18 @@ private:
         uint64_t version = 0;
         int w = 0, h = 0;
         bool opaque = false;
+        bool uniform = false;
     };
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _surface = nullptr;  // off-screen only (owned, with _sdl)
+    SDL_Window* _window = nullptr;    // a window drawn by SDL's software renderer
     bool _owns = false;
     SDL_Texture* _world = nullptr;  // the world's target; null: the world draws straight
     bool _world_failed = false;
     bool _in_world = false;  // drawing into _world now
+    int _window_scale = 1;   // while drawing into _world
+    std::vector<SDL_Rect> _claimed;  // disjoint: parts of the window the world draws at its resolution
     std::vector<uint32_t> _world_pixels;  // off-screen: the world read back for the scaled copy
     std::unordered_map<uint64_t, TexEntry> _textures;
     std::unordered_map<std::string, TextImage> _texts;
