@@ -1,0 +1,182 @@
+// The frame drawn at the logical size and copied once at the window's scale:
+// what must stay at the window's resolution does (text, unevenly stretched
+// interface pictures), what comes after it still covers it, a world label
+// out of sight is left out, and the copy lands in a software window's own
+// pixels inside its letterbox.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "desenho_comum.hpp"
+#include "motor/render/canvas_layer.hpp"
+#include "motor/render/label_2d.hpp"
+#include "motor/render/sprite.hpp"
+
+using namespace motor;
+using namespace desenho_teste;
+
+namespace {
+Sprite* figura(Node* pai, std::shared_ptr<Texture> t, Vec2 pos) {
+    auto s = std::make_unique<Sprite>();
+    s->texture = std::move(t);
+    s->centered = false;
+    s->position = pos;
+    return pai->add_child(std::move(s));
+}
+
+// Two columns: red then blue.
+std::shared_ptr<Texture> duas_colunas() {
+    Image img(2, 1);
+    img.set_pixel(0, 0, VERMELHO);
+    img.set_pixel(1, 0, AZUL);
+    return Texture::from_image(img);
+}
+
+Color em(SDL_Surface* s, int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(*reinterpret_cast<const uint32_t*>(p), s->format, &r, &g, &b, &a);
+    return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+}
+
+struct Cena {
+    SceneTree tree;
+    Node2D* raiz = nullptr;
+    CanvasLayer* hud = nullptr;
+    Cena() {
+        auto r = std::make_unique<Node2D>("cena");
+        raiz = r.get();
+        tree.set_current_scene(std::move(r));
+        hud = raiz->add_child(std::make_unique<CanvasLayer>(1));
+    }
+};
+}  // namespace
+
+TEST(Quadro, InterfacePicturesStretchedUnevenlyStayAtTheWindowsResolution) {
+    // Two columns stretched to 3 logical pixels: at the window's scale the
+    // red half ends inside the middle logical pixel.
+    struct Caso {
+        double escala_x;
+        int largura;       // logical pixels drawn
+        bool meio_misto;   // one logical pixel holds both colours
+    };
+    const Caso casos[] = {{1.5, 3, true}, {2.0, 4, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escala_x);
+        Cena cena;
+        auto* s = figura(cena.hud, duas_colunas(), {10, 10});
+        s->scale = {c.escala_x, 1};
+        auto r = Renderer::offscreen(2);
+        ASSERT_NE(r, nullptr);
+        r->render(cena.tree);
+        SDL_Surface* sup = r->surface();
+        // Window pixels 20..(20 + 2 * largura) on row 20.
+        int vermelhos = 0, azuis = 0;
+        for (int x = 20; x < 20 + 2 * c.largura; ++x) {
+            if (mesma_cor(em(sup, x, 20), VERMELHO)) ++vermelhos;
+            if (mesma_cor(em(sup, x, 20), AZUL)) ++azuis;
+        }
+        EXPECT_EQ(vermelhos, c.largura);
+        EXPECT_EQ(azuis, c.largura);
+        int mistos = 0;
+        for (int i = 0; i < c.largura; ++i)
+            if (!mesma_cor(em(sup, 20 + 2 * i, 20), em(sup, 21 + 2 * i, 20))) ++mistos;
+        EXPECT_EQ(mistos, c.meio_misto ? 1 : 0);
+        EXPECT_TRUE(mesma_cor(em(sup, 18, 20), FUNDO));
+    }
+}
+
+TEST(Quadro, APictureOverInterfaceTextCoversItAndTheRestOfTheFrameIsWhole) {
+    // HUD text over a world picture, then a HUD picture over the text's
+    // left part: no ink shows through the picture, and every window pixel of
+    // the world picture away from the text is the picture's colour.
+    for (int escala : {2, 4}) {
+        SCOPED_TRACE(escala);
+        Cena cena;
+        auto* chao = figura(cena.raiz, chapada(16, 16, VERMELHO), {0, 0});
+        chao->scale = {20, 4};  // x 0..320, y 0..64
+        auto* rotulo = cena.hud->add_child(std::make_unique<Label2D>());
+        rotulo->text = "Gotas 003";
+        rotulo->font_size = 12;
+        rotulo->position = {8, 8};
+        figura(cena.hud, chapada(16, 16, VERDE), {8, 8});  // over "Go"
+        auto r = Renderer::offscreen(escala);
+        ASSERT_NE(r, nullptr);
+        r->render(cena.tree);
+        SDL_Surface* s = r->surface();
+        int verdes = 0, tinta = 0, fora = 0;
+        for (int y = 0; y < 64 * escala; ++y)
+            for (int x = 0; x < 320 * escala; ++x) {
+                const int lx = x / escala, ly = y / escala;
+                Color c = em(s, x, y);
+                if (lx >= 8 && lx < 24 && ly >= 8 && ly < 24) {
+                    if (mesma_cor(c, VERDE)) ++verdes;
+                } else if (lx >= 4 && lx < 100 && ly >= 4 && ly < 28) {
+                    if (!mesma_cor(c, VERMELHO)) ++tinta;  // the text's box
+                } else if (!mesma_cor(c, VERMELHO)) {
+                    ++fora;
+                }
+            }
+        EXPECT_EQ(verdes, 16 * 16 * escala * escala);
+        EXPECT_GT(tinta, 20);
+        EXPECT_EQ(fora, 0);
+    }
+}
+
+TEST(Quadro, AWorldLabelOutOfSightIsLeftOut) {
+    struct Caso {
+        Vec2 pos;
+        bool desenhado;
+    };
+    const Caso casos[] = {{{40, 40}, true}, {{470, 40}, true}, {{2000, 40}, false}, {{40, -400}, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y);
+        Cena cena;
+        auto* rotulo = cena.raiz->add_child(std::make_unique<Label2D>());
+        rotulo->text = "Seu Bernardes";
+        rotulo->position = c.pos;
+        auto r = Renderer::offscreen(1);
+        ASSERT_NE(r, nullptr);
+        r->render(cena.tree);  // the empty nodes are learnt here
+        r->render(cena.tree);
+        EXPECT_EQ(r->stats().items, c.desenhado ? 1 : 0);
+        EXPECT_EQ(r->stats().culled, c.desenhado ? 0 : 1);
+    }
+}
+
+TEST(Quadro, ASoftwareWindowGetsTheScaledFrameInsideItsLetterbox) {
+    // 1000 x 560 holds the view twice, with 20 px left over at each side and
+    // 10 px above and below.
+    SDL_Window* janela = SDL_CreateWindow("quadro", 0, 0, 1000, 560, 0);
+    ASSERT_NE(janela, nullptr);
+    SDL_Renderer* sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr);
+    SDL_RenderSetLogicalSize(sdl, Renderer::VIEW_W, Renderer::VIEW_H);
+    SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    {
+        Cena cena;
+        figura(cena.raiz, chapada(16, 16, VERMELHO), {0, 0});
+        figura(cena.hud, chapada(16, 16, AZUL), {8, 0});
+        Renderer r(sdl, janela);
+        r.render(cena.tree);
+        SDL_Surface* s = SDL_GetWindowSurface(janela);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 1000);
+        struct Ponto {
+            int x, y;
+            Color cor;
+        };
+        const Ponto pontos[] = {
+            {19, 40, FUNDO},     {20, 10, VERMELHO}, {20, 9, FUNDO},        {35, 41, VERMELHO},
+            {36, 41, AZUL},      {67, 41, AZUL},     {68, 41, FUNDO},       {20, 41, VERMELHO},
+            {20, 42, FUNDO},
+            {979, 549, FUNDO},   {980, 300, FUNDO},  {500, 550, FUNDO},
+        };
+        for (const Ponto& p : pontos) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+            EXPECT_TRUE(mesma_cor(em(s, p.x, p.y), p.cor));
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(janela);
+}
