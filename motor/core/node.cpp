@@ -220,6 +220,8 @@ std::shared_ptr<Tween> Node::create_tween() {
 void Node::_propagate_enter(SceneTree* tree) {
     if (_tree == tree) return;  // already entered (added during a parent's _enter_tree)
     _tree = tree;
+    if (is_kind(NODE_KIND_CONTROL))
+        for (Node* n = this; n; n = n->_parent) ++n->_controls_below;
     for (auto& g : _groups) tree->_group_add(g, this);
     _enter_tree();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->_propagate_enter(tree);
@@ -236,8 +238,11 @@ void Node::_propagate_ready() {
 void Node::_propagate_exit() {
     for (size_t i = _children.size(); i-- > 0;) _children[i]->_propagate_exit();
     _exit_tree();
-    if (_tree)
+    if (_tree) {
         for (auto& g : _groups) _tree->_group_remove(g, this);
+        if (is_kind(NODE_KIND_CONTROL))
+            for (Node* n = this; n; n = n->_parent) --n->_controls_below;
+    }
     _tree = nullptr;
 }
 

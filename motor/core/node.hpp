@@ -93,6 +93,9 @@ public:
 
     SceneTree* tree() const { return _tree; }
     bool is_inside_tree() const { return _tree != nullptr; }
+    // Controls in the tree at or below this node: the interface's walks
+    // skip the branches that hold none.
+    uint32_t controls_in_subtree() const { return _controls_below; }
     bool is_ready() const { return _ready_done; }
 
     // Freed at the end of the frame.
@@ -143,6 +146,7 @@ private:
     bool _ready_done = false;
     bool _queued_free = false;
     uint32_t _kinds = 0;
+    uint32_t _controls_below = 0;
 };
 
 template <typename T>

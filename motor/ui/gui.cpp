@@ -53,7 +53,8 @@ void layout_node(Node* n, Vec2 view) {
         }
     }
     if (c) c->_layout_children();
-    for (size_t i = 0; i < n->child_count(); ++i) layout_node(n->child(i), view);
+    for (size_t i = 0; i < n->child_count(); ++i)
+        if (Node* child = n->child(i); child->controls_in_subtree() > 0) layout_node(child, view);
 }
 
 }  // namespace
@@ -111,7 +112,8 @@ void Gui::_collect_node(Node* node, Walk walk, std::vector<Entry>& out, uint32_t
             walk.clipped = true;
         }
     }
-    for (size_t i = 0; i < node->child_count(); ++i) _collect_node(node->child(i), walk, out, order);
+    for (size_t i = 0; i < node->child_count(); ++i)
+        if (Node* child = node->child(i); child->controls_in_subtree() > 0) _collect_node(child, walk, out, order);
 }
 
 std::vector<Gui::Entry> Gui::_collect(SceneTree& tree) const {

@@ -390,3 +390,47 @@ TEST_F(Ui, ScrollAreaOffsetsSetBeforeTheFirstLayoutAreKept) {
     ASSERT_FALSE(at.empty());
     EXPECT_EQ(at.front(), map);
 }
+
+TEST_F(Ui, TheCountOfControlsBelowFollowsEnteringLeavingAndMoving) {
+    // A branch of plain nodes with two buttons deep inside, and a branch
+    // with none: the count at every level, and clicks still found after the
+    // buttons move to another branch and one leaves.
+    auto* a = scene->add_child(std::make_unique<Node>("a"));
+    auto* b = a->add_child(std::make_unique<Node2D>("b"));
+    auto* vazio = scene->add_child(std::make_unique<Node2D>("vazio"));
+    for (int i = 0; i < 50; ++i) vazio->add_child(std::make_unique<Node2D>());
+    int n1 = 0, n2 = 0;
+    auto* camada = b->add_child(std::make_unique<CanvasLayer>(10));
+    Button* b1 = button_at(camada, {10, 10}, {40, 20}, &n1);
+    button_at(camada, {100, 10}, {40, 20}, &n2);
+    struct Caso {
+        const Node* no;
+        uint32_t controles;
+    };
+    for (const Caso& c : {Caso{tree.root(), 2}, Caso{scene, 2}, Caso{a, 2}, Caso{b, 2}, Caso{camada, 2},
+                          Caso{b1, 1}, Caso{vazio, 0}}) {
+        SCOPED_TRACE(c.no->name());
+        EXPECT_EQ(c.no->controls_in_subtree(), c.controles);
+    }
+    EXPECT_TRUE(click({20, 15}));
+    EXPECT_EQ(n1, 1);
+
+    // The layer moves under the empty branch: counts follow.
+    std::unique_ptr<Node> movida = b->remove_child(camada);
+    EXPECT_EQ(a->controls_in_subtree(), 0u);
+    EXPECT_EQ(scene->controls_in_subtree(), 0u);
+    EXPECT_EQ(movida->controls_in_subtree(), 0u);  // out of the tree: not counted
+    EXPECT_FALSE(click({20, 15}));
+    vazio->add_child(std::move(movida));
+    EXPECT_EQ(vazio->controls_in_subtree(), 2u);
+    EXPECT_TRUE(click({110, 15}));
+    EXPECT_EQ(n2, 1);
+
+    // One button freed.
+    camada->remove_child(b1);
+    EXPECT_EQ(vazio->controls_in_subtree(), 1u);
+    EXPECT_EQ(tree.root()->controls_in_subtree(), 1u);
+    EXPECT_FALSE(click({20, 15}));
+    EXPECT_TRUE(click({110, 15}));
+    EXPECT_EQ(n2, 2);
+}
