@@ -139,10 +139,15 @@ int Font::line_height(int size) const {
 }
 
 double Font::string_width(const std::string& utf8, int size) const {
+    if (utf8.empty()) return 0.0;
+    auto key = std::make_pair(utf8, size);
+    if (auto it = _widths.find(key); it != _widths.end()) return it->second;
     TTF_Font* f = ttf(size);
-    if (!f || utf8.empty()) return 0.0;
+    if (!f) return 0.0;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0.0;
+    if (_widths.size() >= WIDTH_CACHE_MAX) _widths.clear();
+    _widths.emplace(std::move(key), w);
     return w;
 }
 

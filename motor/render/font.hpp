@@ -68,6 +68,9 @@ private:
     // Layout asks for the same wraps every frame: remember the recent ones.
     static constexpr size_t WRAP_CACHE_MAX = 256;
     mutable std::map<std::tuple<std::string, int, double>, std::vector<std::string>> _wraps;
+    // Layout measures the same texts every frame too (shaping each costs).
+    static constexpr size_t WIDTH_CACHE_MAX = 1024;
+    mutable std::map<std::pair<std::string, int>, double> _widths;
 };
 
 }  // namespace motor

@@ -113,8 +113,16 @@ void Renderer::render(SceneTree& tree) {
     _stats = {};
     SDL_RenderSetClipRect(_sdl, nullptr);
     SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
-    // An off-screen target is covered whole by the world's copy.
-    if (!_owns || !_enter_world_target()) SDL_RenderClear(_sdl);
+    // An off-screen target is covered whole by the frame's copy; so is a
+    // software window but for its letterbox bars.
+    bool cleared = true;
+    if (_owns) {
+        if (!_enter_world_target()) SDL_RenderClear(_sdl);
+    } else if (!_clear_window_bars()) {
+        SDL_RenderClear(_sdl);
+    } else {
+        cleared = false;
+    }
 
     _view_origin = CameraServer::view_origin_of(tree);
     _items.clear();
@@ -133,6 +141,8 @@ void Renderer::render(SceneTree& tree) {
     if (_in_world || _enter_world_target()) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         SDL_SetRenderDrawColor(_sdl, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
+        SDL_RenderClear(_sdl);
+    } else if (!cleared) {
         SDL_RenderClear(_sdl);
     }
     for (const Item& item : _items) _draw_item(item);
@@ -282,33 +292,40 @@ void expand_row(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
 }
 
 #if defined(__SSE2__)
-// The same for 2 and 4 with 16-byte stores that bypass the cache: the rows
-// are written once and not read back, which halves the memory traffic of a
-// large window. `first` and `pitch` are 16-byte aligned, n a multiple of 4.
-bool expand_row_stream(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
-    if ((s != 2 && s != 4) || n % 4 != 0 || reinterpret_cast<uintptr_t>(first) % 16 != 0 || pitch % 16 != 0)
-        return false;
-    for (int x = 0; x < n; x += 4) {
+// The same for 2 and 4 with 16-byte stores. Rows that start 16-byte aligned
+// (the whole view's width, usually) bypass the cache: they are written once
+// and not read back, which halves the memory traffic of a large window.
+// Other rows (around text) use plain stores; a tail short of 4 pixels is
+// left to expand_row.
+bool expand_row_wide(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
+    if (s != 2 && s != 4) return false;
+    const bool aligned = reinterpret_cast<uintptr_t>(first) % 16 == 0 && pitch % 16 == 0;
+    auto put = [aligned](uint8_t* d, __m128i v) {
+        if (aligned)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d), v);
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+    };
+    const int whole = n - n % 4;
+    for (int x = 0; x < whole; x += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
         if (s == 4) {
             const __m128i q[4] = {_mm_shuffle_epi32(v, 0x00), _mm_shuffle_epi32(v, 0x55),
                                   _mm_shuffle_epi32(v, 0xAA), _mm_shuffle_epi32(v, 0xFF)};
             for (int k = 0; k < 4; ++k) {
-                auto* d = reinterpret_cast<__m128i*>(first + static_cast<size_t>(k) * pitch) + x;
-                _mm_stream_si128(d, q[0]);
-                _mm_stream_si128(d + 1, q[1]);
-                _mm_stream_si128(d + 2, q[2]);
-                _mm_stream_si128(d + 3, q[3]);
+                uint8_t* d = first + static_cast<size_t>(k) * pitch + static_cast<size_t>(x) * 16;
+                for (int j = 0; j < 4; ++j) put(d + 16 * j, q[j]);
             }
         } else {
             const __m128i lo = _mm_unpacklo_epi32(v, v), hi = _mm_unpackhi_epi32(v, v);
             for (int k = 0; k < 2; ++k) {
-                auto* d = reinterpret_cast<__m128i*>(first + static_cast<size_t>(k) * pitch) + x / 2;
-                _mm_stream_si128(d, lo);
-                _mm_stream_si128(d + 1, hi);
+                uint8_t* d = first + static_cast<size_t>(k) * pitch + static_cast<size_t>(x) * 8;
+                put(d, lo);
+                put(d + 16, hi);
             }
         }
     }
+    if (whole < n) expand_row(src + whole, n - whole, s, first + static_cast<size_t>(whole) * s * 4, pitch);
     return true;
 }
 #endif
@@ -343,6 +360,26 @@ SDL_Surface* Renderer::_copy_surface(int& ox, int& oy) {
         to->h < oy + VIEW_H * s)
         return nullptr;
     return to;
+}
+
+bool Renderer::_clear_window_bars() {
+    if (!_window || _world_failed || !SDL_RenderTargetSupported(_sdl)) return false;
+    const int s = scale();
+    if (s <= 1) return false;
+    _window_scale = s;
+    int ox = 0, oy = 0;
+    SDL_Surface* to = _copy_surface(ox, oy);
+    if (!to) return false;
+    SDL_RenderFlush(_sdl);
+    const Uint32 c = SDL_MapRGBA(to->format, clear_color.r8(), clear_color.g8(), clear_color.b8(), clear_color.a8());
+    const int w = VIEW_W * s, h = VIEW_H * s;
+    const SDL_Rect bars[4] = {{0, 0, to->w, oy},
+                              {0, oy + h, to->w, to->h - oy - h},
+                              {0, oy, ox, h},
+                              {ox + w, oy, to->w - ox - w, h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(to, &b, c);
+    return true;
 }
 
 void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects) {
@@ -395,7 +432,7 @@ void Renderer::_expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_
         const uint32_t* row = src + static_cast<size_t>(y) * src_pitch;
         uint8_t* first = base + static_cast<size_t>((r.y + y) * s) * pitch + static_cast<size_t>(r.x) * s * 4;
 #if defined(__SSE2__)
-        if (expand_row_stream(row, r.w, s, first, pitch)) {
+        if (expand_row_wide(row, r.w, s, first, pitch)) {
             streamed = true;
             continue;
         }

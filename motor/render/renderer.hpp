@@ -133,6 +133,9 @@ private:
     // or a software window's), with the view's top-left corner there; null
     // when SDL makes the copy.
     SDL_Surface* _copy_surface(int& ox, int& oy);
+    // A software window that the frame's copy will cover: only its letterbox
+    // bars are cleared (false: clear it whole).
+    bool _clear_window_bars();
     void _expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch, const SDL_Rect& r);
     // The window's part of the world under r is from now on drawn at the
     // window's resolution (text is about to land there).

@@ -2,7 +2,7 @@
 // what must stay at the window's resolution does (text, unevenly stretched
 // interface pictures), what comes after it still covers it, a world label
 // out of sight is left out, and the copy lands in a software window's own
-// pixels inside its letterbox.
+// pixels inside its letterbox, with the bars cleared.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -157,9 +157,12 @@ TEST(Quadro, ASoftwareWindowGetsTheScaledFrameInsideItsLetterbox) {
         Cena cena;
         figura(cena.raiz, chapada(16, 16, VERMELHO), {0, 0});
         figura(cena.hud, chapada(16, 16, AZUL), {8, 0});
+        SDL_Surface* s = SDL_GetWindowSurface(janela);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 100, 50));  // a previous frame's leftovers
         Renderer r(sdl, janela);
         r.render(cena.tree);
-        SDL_Surface* s = SDL_GetWindowSurface(janela);
+        s = SDL_GetWindowSurface(janela);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->w, 1000);
         struct Ponto {
