@@ -104,8 +104,6 @@ bool App::open(const std::string& title) {
         log_error(std::string("cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info;
-    _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(_renderer, LOGICAL_W, LOGICAL_H);
     SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
     _view = std::make_unique<Renderer>(_renderer, _window);
@@ -222,12 +220,13 @@ int App::run(SceneTree& tree) {
             _view->render(tree);
         }
         SDL_RenderPresent(_renderer);
-        if (!_vsync) {
-            // Nothing waits for the screen: sleep out the rest of the frame.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            const double rest = 1.0 / PACED_FPS - spent;
-            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-        }
+        // Sleep out the rest of the frame when presenting did not wait for
+        // the screen. A renderer that says it waits may not (SDL's software
+        // one and GL under Xvfb claim vertical sync and ran at over 500
+        // frames a second), so the time spent is what counts.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        const double rest = 1.0 / PACED_FPS - spent;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }
     return 0;
 }

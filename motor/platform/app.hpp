@@ -21,8 +21,8 @@ public:
     static constexpr int LOGICAL_W = 480;
     static constexpr int LOGICAL_H = 270;
     static constexpr int START_SCALE = 2;
-    // Without vertical sync the loop sleeps to this many frames a second
-    // instead of spinning.
+    // Whenever presenting returns sooner, the loop sleeps to this many
+    // frames a second instead of spinning.
     static constexpr int PACED_FPS = 60;
 
     App();
@@ -52,7 +52,6 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Renderer> _view;
-    bool _vsync = false;
 };
 
 }  // namespace motor

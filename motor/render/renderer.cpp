@@ -226,7 +226,13 @@ bool Renderer::_enter_world_target() {
         Uint32 format = _surface ? _surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
         if (!_surface) {
             SDL_RendererInfo info;
-            if (SDL_GetRendererInfo(_sdl, &info) == 0 && info.num_texture_formats > 0) format = info.texture_formats[0];
+            if (SDL_GetRendererInfo(_sdl, &info) == 0 && info.num_texture_formats > 0) {
+                format = info.texture_formats[0];
+                // SDL's software renderer blends our pictures fastest into
+                // their own format (the off-screen one too).
+                for (Uint32 i = 0; _window && i < info.num_texture_formats; ++i)
+                    if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) format = SDL_PIXELFORMAT_RGBA32;
+            }
         }
         _world = SDL_CreateTexture(_sdl, format, SDL_TEXTUREACCESS_TARGET, VIEW_W, VIEW_H);
         if (!_world) {
