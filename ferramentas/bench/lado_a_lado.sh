@@ -33,8 +33,16 @@ for p in Xvfb xdotool xwd xwdtopnm pnmtopng; do
   command -v $p >/dev/null || { echo "error: missing $p (apt-get install xvfb xdotool x11-apps netpbm)" >&2; exit 1; }
 done
 
-PIDS=()
-limpar() { for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done; }
+PIDS=()     # the X servers
+PROGS=()    # the programs measured
+# The programs go first, while their displays still exist: a program whose
+# X server vanished may spin instead of exiting (the peer did).
+limpar() {
+  for p in "${PROGS[@]}"; do kill "$p" 2>/dev/null; done
+  sleep 1
+  for p in "${PROGS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+}
 trap limpar EXIT
 
 # A free display number from 60 up.
@@ -100,7 +108,7 @@ case "$PAR" in
     ;;
   *) echo "error: unknown pair '$PAR' (par, renderers)" >&2; exit 1 ;;
 esac
-PIDS+=($PA $PB)
+PROGS+=($PA $PB)
 
 # The game: the opening story closed, the world map; Space enters 1-1.
 jogo_ao_mapa() {
