@@ -26,6 +26,8 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/cristal.hpp"
+#include "scripts/itens/fonte.hpp"
+#include "scripts/itens/valvula.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 
@@ -151,6 +153,21 @@ struct Jogada {
     std::string id;
     std::vector<Meta> metas;           // in the order they are visited (the last is the exit)
     std::vector<double> resto_depois;  // distance from goal i through every later goal
+    // The fountains, left to right, with the way from each to every goal.
+    struct Fonte_ {
+        Fonte* fonte;
+        motor::Vec2 pos;
+        MapaDistancias mapa;
+        std::vector<double> ate_meta;
+    };
+    std::vector<Fonte_> fontes;
+    // The valves, with the way from each to the fountain it serves.
+    struct Valvula_ {
+        Valvula* valvula;
+        motor::Vec2 pos;
+        MapaDistancias mapa;
+    };
+    std::vector<Valvula_> valvulas;
     // The boss of 1-5: a goal per valve and the main valve.
     ChefeVapreirao* chefe = nullptr;
     std::vector<MapaDistancias> mapas_valvulas;
@@ -234,6 +251,27 @@ void avaliar(Jogada& j, Vaga& v) {
         size_t i = 0;
         while (i + 1 < j.metas.size() && j.metas[i].cristal >= 0 && (v.cristais >> j.metas[i].cristal & 1)) ++i;
         distancia = j.metas[i].mapa.distancia(p) + j.resto_depois[i];
+        if (vezo->tanque < Vezo::CUSTO_VAPOR) {
+            for (const auto& f : j.fontes) {
+                if (f.pos.x < p.x - Busca::FONTE_ATRAS || f.pos.x >= j.metas[i].pos.x) continue;
+                if (!(f.fonte->jorrando() || f.fonte->precisa_de_valvulas())) continue;
+                if (!(f.fonte->raio_recarga || vezo->tanque <= 0.0)) continue;
+                const double d = f.mapa.distancia(p);
+                if (d >= MapaDistancias::LONGE || f.ate_meta[i] >= MapaDistancias::LONGE) continue;
+                distancia = d + f.ate_meta[i] + j.resto_depois[i];
+                // A fountain still shut: first the valves that open it.
+                if (f.fonte->precisa_de_valvulas()) {
+                    for (const auto& v : j.valvulas) {
+                        if (v.valvula->girada() || std::abs(v.pos.x - f.pos.x) > Valvula::ALCANCE) continue;
+                        const double dv = v.mapa.distancia(p), vf = f.mapa.distancia(v.pos);
+                        if (dv < MapaDistancias::LONGE && vf < MapaDistancias::LONGE)
+                            distancia = dv + vf + f.ate_meta[i] + j.resto_depois[i];
+                        break;
+                    }
+                }
+                break;
+            }
+        }
         int faltam = 0;
         for (const Meta& m : j.metas)
             if (m.cristal >= 0 && !(v.cristais >> m.cristal & 1)) ++faltam;
@@ -356,6 +394,8 @@ void avisar(int vaga) {
     j.fase->visit([&](motor::Node* n) {
         if (auto* c = dynamic_cast<Cristal*>(n); c && o.cristais) cristais.push_back({c->global_position(), c->indice, {}});
         if (auto* ch = dynamic_cast<ChefeVapreirao*>(n)) j.chefe = ch;
+        if (auto* f = dynamic_cast<Fonte*>(n)) j.fontes.push_back({f, f->global_position(), {}, {}});
+        if (auto* v = dynamic_cast<Valvula*>(n)) j.valvulas.push_back({v, v->global_position(), {}});
         if (auto* a = dynamic_cast<motor::Area*>(n); a && a->name() == "Saida") saida = a->global_position();
     });
     if (saida.x < 0) {
@@ -375,6 +415,13 @@ void avisar(int vaga) {
     j.resto_depois.assign(j.metas.size(), 0.0);
     for (int i = static_cast<int>(j.metas.size()) - 2; i >= 0; --i)
         j.resto_depois[i] = j.resto_depois[i + 1] + std::min(j.metas[i + 1].mapa.da_celula(j.metas[i].pos), 1.0e7);
+    std::sort(j.fontes.begin(), j.fontes.end(), [](const auto& a, const auto& b) { return a.pos.x < b.pos.x; });
+    std::sort(j.valvulas.begin(), j.valvulas.end(), [](const auto& a, const auto& b) { return a.pos.x < b.pos.x; });
+    for (auto& v : j.valvulas) v.mapa = MapaDistancias(chao, v.pos);
+    for (auto& f : j.fontes) {
+        f.mapa = MapaDistancias(chao, f.pos);
+        for (const Meta& m : j.metas) f.ate_meta.push_back(m.mapa.distancia(f.pos));
+    }
     if (j.chefe) {
         const motor::Vec2 b = j.chefe->global_position();
         for (int i = 0; i < ChefeVapreirao::ESTACOES; ++i)

@@ -28,6 +28,11 @@ public:
     static constexpr double PESO_ALAVANCA = 400.0;  // a lever pulled
     static constexpr double PESO_CHEFE = 3000.0;    // a step of the boss fight
     static constexpr double PESO_AGUA = 15.0;       // per unit of water, up to 4
+    // A run with less water than a burst heads for the first fountain that
+    // would fill her (walls and pits further on may need the steam), even
+    // one passed up to this far behind her, so runs that jump over a
+    // fountain fall behind those that take its water.
+    static constexpr double FONTE_ATRAS = 640.0;
     // Slots of the shared table: a bank per decision, reused after BANCOS
     // decisions; runs kept in reserve live at most that long.
     static constexpr int BANCOS = 40;
