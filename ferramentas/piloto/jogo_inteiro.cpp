@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cenas/cena_inicial.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/input.hpp"
 #include "motor/core/input_event.hpp"
@@ -195,9 +196,26 @@ bool JogoInteiro::_sair_da_fase(const std::string& id) {
 }
 
 std::vector<std::string> JogoInteiro::fases_sem_percurso(const std::string& pasta) {
+    // The whole run takes every crystal, so a level with crystals needs the
+    // route that takes them all; an exit route does for a level without any.
+    // The level is opened in a tree of its own to read its grid.
+    motor::SceneTree tree;
+    cenas::preparar(tree);
+    auto tem_cristais = [&](const std::string& id) {
+        if (!tree.change_scene_now(MapaMundo::caminho_da_fase(id))) return true;
+        auto* fase = dynamic_cast<ConstrutorFase*>(tree.current_scene());
+        if (!fase) return true;
+        for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
+            if (linha.find('C') != std::string::npos) return true;
+        return false;
+    };
     std::vector<std::string> faltam;
-    for (std::string_view v : Jogo::ORDEM_FASES)
-        if (arquivo_do_percurso(pasta, std::string(v)).empty()) faltam.emplace_back(v);
+    for (std::string_view v : Jogo::ORDEM_FASES) {
+        const std::string id(v);
+        const std::string arquivo = arquivo_do_percurso(pasta, id);
+        const bool todos = arquivo.ends_with("_cristais.txt");
+        if (arquivo.empty() || (!todos && tem_cristais(id))) faltam.push_back(id);
+    }
     return faltam;
 }
 

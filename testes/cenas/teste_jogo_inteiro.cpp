@@ -89,7 +89,9 @@ TEST_F(JogoInteiroTeste, JogaOsPercursosDoRepositorioAteOPrimeiroQueFalta) {
 }
 
 // The levels ./testar looks for before it replays the whole game: every
-// campaign level without a route file, in the game's order.
+// campaign level without a route for the whole run, in the game's order. The
+// run takes every crystal, so a level with crystals needs its all-crystals
+// route; an arena (no crystals) does with its exit route.
 TEST_F(JogoInteiroTeste, ListaAsFasesSemPercurso) {
     const fs::path rotas = pasta / "rotas";
     fs::create_directories(rotas);
@@ -98,20 +100,33 @@ TEST_F(JogoInteiroTeste, ListaAsFasesSemPercurso) {
     EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), todas);
     EXPECT_EQ(JogoInteiro::fases_sem_percurso((rotas / "nenhuma").string()), todas);
 
-    // Either kind of route counts; a challenge's route or another name does not.
-    for (const char* nome : {"1_1_saida.txt", "2_1_cristais.txt", "E01_cristais.txt", "3-1_saida.txt", "4_1.txt"})
+    // 2-1 by its crystals and the arena 1-5 by its exit count; 1-1's exit
+    // route does not (it has crystals), nor a challenge's route, another
+    // name, or a folder.
+    for (const char* nome : {"1_1_saida.txt", "2_1_cristais.txt", "1_5_saida.txt", "E01_cristais.txt", "3-1_saida.txt",
+                             "4_1.txt"})
         ASSERT_TRUE(motor::write_text_file_atomic((rotas / nome).string(), "# cena: x\n"));
-    fs::create_directories(rotas / "5_1_saida.txt");  // a folder, not a route
+    fs::create_directories(rotas / "5_1_cristais.txt");
     std::vector<std::string> faltam = todas;
-    faltam.erase(std::remove(faltam.begin(), faltam.end(), "1-1"), faltam.end());
     faltam.erase(std::remove(faltam.begin(), faltam.end(), "2-1"), faltam.end());
+    faltam.erase(std::remove(faltam.begin(), faltam.end(), "1-5"), faltam.end());
     EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), faltam);
 
-    fs::remove(rotas / "5_1_saida.txt");
-    for (const std::string& id : faltam) {
+    // Exit routes everywhere: only the arenas are done.
+    fs::remove(rotas / "5_1_cristais.txt");
+    for (const std::string& id : todas) {
         std::string nome = id;
         nome[1] = '_';
         ASSERT_TRUE(motor::write_text_file_atomic((rotas / (nome + "_saida.txt")).string(), "# cena: x\n"));
+    }
+    const std::vector<std::string> com_cristais{"1-1", "1-2", "1-3", "1-4", "3-1", "4-1",
+                                                "5-1", "6-1", "7-1", "8-1"};
+    EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), com_cristais);
+
+    for (const std::string& id : com_cristais) {
+        std::string nome = id;
+        nome[1] = '_';
+        ASSERT_TRUE(motor::write_text_file_atomic((rotas / (nome + "_cristais.txt")).string(), "# cena: x\n"));
     }
     EXPECT_TRUE(JogoInteiro::fases_sem_percurso(rotas.string()).empty());
 }
