@@ -281,7 +281,12 @@ void avaliar(Jogada& j, Vaga& v) {
     v.pode_vapor = vezo->tanque >= Vezo::CUSTO_VAPOR ? 1 : 0;
     v.chefe_ativo = j.chefe ? 1 : 0;
     v.nota = -distancia - Busca::PESO_VIDA * v.vidas_perdidas + Busca::PESO_ALAVANCA * v.alavancas +
-             Busca::PESO_CHEFE * v.chefe + Busca::PESO_AGUA * std::min(vezo->tanque, 4.0);
+             Busca::PESO_CHEFE * v.chefe;
+    if (j.opcoes.cristais)
+        v.nota += Busca::PESO_AGUA_CRISTAIS * std::min(vezo->tanque, Vezo::TANQUE_MAX) +
+                  Busca::PESO_CRISTAL * __builtin_popcount(v.cristais);
+    else
+        v.nota += Busca::PESO_AGUA * std::min(vezo->tanque, 4.0);
     // Runs that stand in the same place, moving the same way, with the same
     // progress, are one run for the search.
     uint64_t h = 1469598103934665603ull;

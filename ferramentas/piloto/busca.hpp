@@ -28,6 +28,10 @@ public:
     static constexpr double PESO_ALAVANCA = 400.0;  // a lever pulled
     static constexpr double PESO_CHEFE = 3000.0;    // a step of the boss fight
     static constexpr double PESO_AGUA = 15.0;       // per unit of water, up to 4
+    // Taking every crystal: water is worth keeping for the ledge a burst
+    // climbs many columns further on, and each crystal taken counts.
+    static constexpr double PESO_AGUA_CRISTAIS = 100.0;  // per unit of water, a full tank
+    static constexpr double PESO_CRISTAL = 1000.0;
     // A run with less water than a burst heads for the first fountain that
     // would fill her (walls and pits further on may need the steam), even
     // one passed up to this far behind her, so runs that jump over a
