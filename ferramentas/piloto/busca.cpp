@@ -93,10 +93,12 @@ void montar_programas(int passo) {
                 programa(0, R, 0, f(0.5)),
                 programa(0, B::AGACHAR, 0, P)};
     // Steam: pressed near the top of a jump, or from where she stands.
-    // At the top of the jump the burst lifts her highest (a ledge 128 px up).
+    // At the top of the jump the burst lifts her highest (a ledge 128 px up);
+    // the jump is let go first, since letting it go while the burst still
+    // rises would cut the burst short.
     c.com_vapor = {programa(R, J, 0, f(0.9), V, f(0.42), f(0.42) + 2), programa(0, J, 0, f(0.9), V, f(0.42), f(0.42) + 2),
-                   programa(R, V, 0, 2), programa(R, J, 0, f(0.9), V, f(0.85), f(0.85) + 2),
-                   programa(B::DIREITA, J, 0, f(0.9), V, f(0.85), f(0.85) + 2)};
+                   programa(R, V, 0, 2), programa(R, J, 0, f(0.85), V, f(0.88), f(0.88) + 2),
+                   programa(B::DIREITA, J, 0, f(0.85), V, f(0.88), f(0.88) + 2)};
     // The boss's updraft lifts her while steam is held.
     c.chefe = {programa(0, V, 0, P), programa(B::DIREITA, V, 0, P), programa(B::ESQUERDA, V, 0, P)};
     c.com_alavanca = {programa(R, B::PIPOCA, 0, 2), programa(0, B::PIPOCA, 0, 2)};
