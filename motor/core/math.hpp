@@ -117,6 +117,19 @@ struct Transform2D {
     }
     Vec2 xform(Vec2 v) const { return x * v.x + y * v.y + origin; }
     Vec2 basis_xform(Vec2 v) const { return x * v.x + y * v.y; }
+    // The axis-aligned box around a rectangle once transformed (turned or not).
+    Rect2 xform_bounds(const Rect2& r) const {
+        const Vec2 p[4] = {xform(r.position), xform({r.right(), r.top()}), xform({r.right(), r.bottom()}),
+                           xform({r.left(), r.bottom()})};
+        double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Transform2D operator*(const Transform2D& o) const {
         Transform2D t;
         t.x = basis_xform(o.x);

@@ -41,18 +41,7 @@ void Canvas::pop_transform() {
 }
 
 Rect2 Canvas::visible_rect_local() const {
-    Transform2D inv = _xf.affine_inverse();
-    const Rect2& c = _clip;
-    Vec2 p[4] = {inv.xform(c.position), inv.xform({c.right(), c.top()}), inv.xform({c.right(), c.bottom()}),
-                 inv.xform({c.left(), c.bottom()})};
-    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return _xf.affine_inverse().xform_bounds(_clip);
 }
 
 bool Canvas::_cull(double x0, double y0, double x1, double y1) const {

@@ -199,16 +199,8 @@ bool Renderer::_out_of_sight(const Node2D* n, const Walk& w) {
     if (w.parallax) return false;
     Rect2 r;
     if (!n->_draw_bounds(r)) return false;
-    Transform2D m = w.view * w.chain;
-    Vec2 p[4] = {m.xform(r.position), m.xform({r.right(), r.top()}), m.xform({r.right(), r.bottom()}),
-                 m.xform({r.left(), r.bottom()})};
-    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
+    const Rect2 b = (w.view * w.chain).xform_bounds(r);
+    const double x0 = b.left(), x1 = b.right(), y0 = b.top(), y1 = b.bottom();
     const Rect2& c = w.clip;
     bool out = x1 < c.left() - CULL_MARGIN || x0 > c.right() + CULL_MARGIN || y1 < c.top() - CULL_MARGIN ||
                y0 > c.bottom() + CULL_MARGIN;
