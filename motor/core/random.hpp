@@ -7,7 +7,9 @@ namespace motor {
 
 class Random {
 public:
-    explicit Random(uint64_t seed = 0x5eed) : _gen(seed) {}
+    static constexpr uint64_t DEFAULT_SEED = 0x5eed;
+
+    explicit Random(uint64_t seed = DEFAULT_SEED) : _gen(seed) {}
     void seed(uint64_t s) { _gen.seed(s); }
     // Uniform in [lo, hi).
     double range(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(_gen); }

@@ -47,6 +47,8 @@ bool SceneTree::change_scene_now(const std::string& path) {
         log_error("unknown scene '" + path + "'");
         return false;
     }
+    set_current_scene(nullptr);
+    _random.seed(Random::DEFAULT_SEED);
     set_current_scene(std::move(scene));
     return true;
 }
@@ -88,6 +90,7 @@ void SceneTree::_apply_scene_change() {
     }
     // The old scene leaves first, then the new one is built in its place.
     set_current_scene(nullptr);
+    _random.seed(Random::DEFAULT_SEED);
     set_current_scene(std::move(scene));
 }
 

@@ -46,7 +46,9 @@ public:
     const std::string& current_scene_path() const { return _current_path; }
 
     // Deferred to the end of the frame; the last request of a frame wins. An
-    // unknown path logs an error and keeps the current scene.
+    // unknown path logs an error and keeps the current scene. A scene opened
+    // by path (changed to or reloaded) starts the tree's random numbers from
+    // the same seed, so it plays the same whatever came before it.
     void change_scene(const std::string& path);
     void reload_current_scene();
     // Immediate, for start-up and tests. False when the path is unknown.

@@ -275,6 +275,53 @@ TEST(Cenas, ChangeTwiceInAFrameTakesTheLastAndUnknownKeepsCurrent) {
     EXPECT_EQ(tree.current_scene()->scene_file_path, "teste/a");
 }
 
+// A scene that draws from the tree's random numbers as it opens and as it
+// leaves, like the level pieces that pick a phase or a boss's first move.
+namespace {
+struct Sorteio : Node {
+    static inline std::vector<double>* abertos = nullptr;
+    void _ready() override {
+        if (abertos) abertos->push_back(tree()->random().unit());
+    }
+    void _exit_tree() override { tree()->random().unit(); }
+};
+}  // namespace
+
+TEST(Cenas, ASceneOpenedByPathDrawsTheSameNumbersWhateverCameBefore) {
+    Scenes::add("teste/sorteio", [] { return std::make_unique<Sorteio>(); });
+    Scenes::add("teste/a", [] { return std::make_unique<Node>(); });
+    std::vector<double> abertos;
+    Sorteio::abertos = &abertos;
+    SceneTree nova;
+    ASSERT_TRUE(nova.change_scene_now("teste/sorteio"));
+    // A tree that played a while (numbers drawn, the scene left and
+    // reopened), by each way of opening a scene.
+    SceneTree usada;
+    for (int i = 0; i < 5; ++i) usada.random().unit();
+    ASSERT_TRUE(usada.change_scene_now("teste/sorteio"));
+    usada.random().unit();
+    usada.change_scene("teste/sorteio");
+    usada.step();
+    usada.random().unit();
+    usada.reload_current_scene();
+    usada.step();
+    ASSERT_TRUE(usada.change_scene_now("teste/a"));
+    usada.random().range_int(0, 9);
+    ASSERT_TRUE(usada.change_scene_now("teste/sorteio"));
+    Sorteio::abertos = nullptr;
+    ASSERT_EQ(abertos.size(), 5u);
+    for (size_t i = 1; i < abertos.size(); ++i) EXPECT_EQ(abertos[i], abertos[0]) << "opening " << i;
+    // A scene set by hand keeps the numbers the caller seeded.
+    SceneTree semeada;
+    semeada.random().seed(7);
+    std::vector<double> por_mao;
+    Sorteio::abertos = &por_mao;
+    semeada.set_current_scene(std::make_unique<Sorteio>());
+    Sorteio::abertos = nullptr;
+    ASSERT_EQ(por_mao.size(), 1u);
+    EXPECT_EQ(por_mao[0], Random(7).unit());
+}
+
 TEST(Arvore, GlobalTransformChains) {
     SceneTree tree;
     auto* a = tree.root()->add_child(std::make_unique<Node2D>());
