@@ -109,7 +109,13 @@ struct Transform2D {
 
     static Transform2D make(Vec2 pos, double rot, Vec2 scl) {
         Transform2D t;
-        double c = std::cos(rot), s = std::sin(rot);
+        // Unturned (most nodes): the exact values, without the trigonometry
+        // (s keeps the sign of a zero angle, as sin does).
+        double c = 1.0, s = rot;
+        if (rot != 0.0) {
+            c = std::cos(rot);
+            s = std::sin(rot);
+        }
         t.x = Vec2{c, s} * scl.x;
         t.y = Vec2{-s, c} * scl.y;
         t.origin = pos;

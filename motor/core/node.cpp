@@ -154,21 +154,28 @@ void Node::visit(const std::function<void(Node*)>& fn) {
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->visit(fn);
 }
 
+const std::vector<std::string>& Node::groups() const {
+    static const std::vector<std::string> none;
+    return _groups ? *_groups : none;
+}
+
 void Node::add_to_group(const std::string& group) {
     if (is_in_group(group)) return;
-    _groups.push_back(group);
+    if (!_groups) _groups = std::make_unique<std::vector<std::string>>();
+    _groups->push_back(group);
     if (_tree) _tree->_group_add(group, this);
 }
 
 void Node::remove_from_group(const std::string& group) {
-    auto it = std::find(_groups.begin(), _groups.end(), group);
-    if (it == _groups.end()) return;
-    _groups.erase(it);
+    if (!_groups) return;
+    auto it = std::find(_groups->begin(), _groups->end(), group);
+    if (it == _groups->end()) return;
+    _groups->erase(it);
     if (_tree) _tree->_group_remove(group, this);
 }
 
 bool Node::is_in_group(const std::string& group) const {
-    return std::find(_groups.begin(), _groups.end(), group) != _groups.end();
+    return _groups && std::find(_groups->begin(), _groups->end(), group) != _groups->end();
 }
 
 void Node::queue_free() {
@@ -222,7 +229,7 @@ void Node::_propagate_enter(SceneTree* tree) {
     _tree = tree;
     if (is_kind(NODE_KIND_CONTROL))
         for (Node* n = this; n; n = n->_parent) ++n->_controls_below;
-    for (auto& g : _groups) tree->_group_add(g, this);
+    for (auto& g : groups()) tree->_group_add(g, this);
     _enter_tree();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->_propagate_enter(tree);
 }
@@ -239,7 +246,7 @@ void Node::_propagate_exit() {
     for (size_t i = _children.size(); i-- > 0;) _children[i]->_propagate_exit();
     _exit_tree();
     if (_tree) {
-        for (auto& g : _groups) _tree->_group_remove(g, this);
+        for (auto& g : groups()) _tree->_group_remove(g, this);
         if (is_kind(NODE_KIND_CONTROL))
             for (Node* n = this; n; n = n->_parent) --n->_controls_below;
     }

@@ -43,7 +43,25 @@ enum Notification {
     NOTIFICATION_APPLICATION_FOCUS_OUT = 2017,
 };
 
-class Node {
+// Nodes start on a cache line, and the fields every walk of the tree reads
+// (kind, parent, tree, flags, process mode, children) come first, in that
+// line: a walk over thousands of pieces touches one line per node.
+class alignas(64) Node {
+private:
+    uint64_t _id;
+    Node* _parent = nullptr;
+    SceneTree* _tree = nullptr;
+    uint32_t _kinds = 0;
+    uint32_t _controls_below = 0;
+    bool _ready_done = false;
+    bool _queued_free = false;
+
+public:
+    ProcessMode process_mode = ProcessMode::Inherit;
+
+private:
+    std::vector<std::unique_ptr<Node>> _children;
+
 public:
     Node();
     explicit Node(std::string name);
@@ -89,7 +107,7 @@ public:
     void add_to_group(const std::string& group);
     void remove_from_group(const std::string& group);
     bool is_in_group(const std::string& group) const;
-    const std::vector<std::string>& groups() const { return _groups; }
+    const std::vector<std::string>& groups() const;
 
     SceneTree* tree() const { return _tree; }
     bool is_inside_tree() const { return _tree != nullptr; }
@@ -102,7 +120,7 @@ public:
     void queue_free();
     bool is_queued_for_deletion() const { return _queued_free; }
 
-    ProcessMode process_mode = ProcessMode::Inherit;
+    // process_mode is declared with the fields above.
     bool can_process() const;
 
     // The scene file path of a scene's root (the level id comes from it).
@@ -137,16 +155,8 @@ private:
     void _propagate_ready();
     void _propagate_exit();
 
-    uint64_t _id;
     std::string _name;
-    Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
-    std::vector<std::string> _groups;
-    SceneTree* _tree = nullptr;
-    bool _ready_done = false;
-    bool _queued_free = false;
-    uint32_t _kinds = 0;
-    uint32_t _controls_below = 0;
+    std::unique_ptr<std::vector<std::string>> _groups;  // made on joining the first (most nodes join none)
 };
 
 template <typename T>

@@ -8,7 +8,14 @@
 namespace motor {
 namespace {
 SceneTree* g_main = nullptr;
+
+// Every node under `n`, pre-order (as Node::visit, without a call through a
+// std::function per node).
+void collect_subtree(Node* n, std::vector<Handle<Node>>& out) {
+    out.emplace_back(n);
+    for (const auto& c : n->children()) collect_subtree(c.get(), out);
 }
+}  // namespace
 
 SceneTree::SceneTree() : _root(std::make_unique<Node>("root")) {
     _root->process_mode = ProcessMode::Pausable;
@@ -110,12 +117,16 @@ void SceneTree::physics_step() {
     _in_physics = true;
     _input.set_in_physics(true);
     _input.latch_physics();
+    // The walk's list keeps its storage from frame to frame.
     std::vector<Handle<Node>> nodes;
-    _root->visit([&](Node* n) { nodes.emplace_back(n); });
+    nodes.swap(_walk);
+    nodes.clear();
+    collect_subtree(_root.get(), nodes);
     for (auto& h : nodes) {
         Node* n = h.get();
         if (n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_physics_process(PHYSICS_DT);
     }
+    nodes.swap(_walk);
     for (Server* s : std::vector<Server*>(_server_order)) s->physics_step(*this, PHYSICS_DT);
     _flush_deferred();
     for (Server* s : std::vector<Server*>(_server_order)) s->physics_flush(*this);
@@ -127,12 +138,16 @@ void SceneTree::physics_step() {
 void SceneTree::frame(double dt) {
     dt = std::clamp(dt, 0.0, MAX_FRAME_DT);
     _input.latch_frame();
+    // The walk's list keeps its storage from frame to frame.
     std::vector<Handle<Node>> nodes;
-    _root->visit([&](Node* n) { nodes.emplace_back(n); });
+    nodes.swap(_walk);
+    nodes.clear();
+    collect_subtree(_root.get(), nodes);
     for (auto& h : nodes) {
         Node* n = h.get();
         if (n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_process(dt);
     }
+    nodes.swap(_walk);
     _advance_tweens(dt);
     _advance_timers(dt);
     for (Server* s : std::vector<Server*>(_server_order)) s->frame(*this, dt);

@@ -168,6 +168,7 @@ private:
     std::map<std::string, OrderedRegistry<Node>> _groups;
     std::vector<Deferred> _deferred;
     std::vector<Handle<Node>> _frees;
+    std::vector<Handle<Node>> _walk;  // storage for the per-frame walks
     std::vector<Timer> _timers;
     uint64_t _next_timer = 1;
     std::vector<std::shared_ptr<Tween>> _tweens;

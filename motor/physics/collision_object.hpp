@@ -60,6 +60,7 @@ private:
     uint64_t _serial = 0;  // new at every registration; 0 while unregistered
     // Broad-phase bookkeeping, kept by the world.
     bool _in_grid = false;
+    bool _grid_body = false;  // is_body(), noted on registering (no virtual call on removal)
     int _gx0 = 0, _gy0 = 0, _gx1 = -1, _gy1 = -1;
     uint64_t _stamp = 0;
 };

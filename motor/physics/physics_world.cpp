@@ -48,7 +48,14 @@ void PhysicsWorld::add_object(CollisionObject* obj) {
     obj->_world = this;
     static uint64_t next_serial = 1;
     obj->_serial = next_serial++;
+    obj->_grid_body = obj->is_body();
     insert_by_id(_objects, obj);
+    switch (obj->kind()) {
+        case CollisionObject::Kind::Character: insert_by_id(_characters, obj); break;
+        case CollisionObject::Kind::Animatable: insert_by_id(_animatables, obj); break;
+        case CollisionObject::Kind::Area: insert_by_id(_areas, obj); break;
+        case CollisionObject::Kind::Static: break;
+    }
     object_changed(obj);
 }
 
@@ -56,6 +63,9 @@ void PhysicsWorld::remove_object(CollisionObject* obj) {
     if (obj->_world != this) return;
     _grid.remove(obj);
     _objects.remove(obj);
+    _characters.remove(obj);
+    _animatables.remove(obj);
+    _areas.remove(obj);
     obj->_world = nullptr;
     // A body that leaves is dropped from every area without an exit event:
     // the areas' lists name it with the serial it had here, which no longer
@@ -299,22 +309,23 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
     // Changes asked for outside a physics step are due by now.
     _run_pending(false);
     _sync_grid();
-    // Work on handles: signal handlers below may free or add objects.
-    std::vector<Handle<CollisionObject>> snapshot;
-    snapshot.reserve(_objects.size());
-    _objects.for_each([&](CollisionObject* o) { snapshot.emplace_back(o); });
+    // Work on handles: signal handlers below may free or add objects. Both
+    // lists are taken before either pass runs.
+    std::vector<Handle<CollisionObject>> characters, animatables;
+    _characters.for_each([&](CollisionObject* o) { characters.emplace_back(o); });
+    _animatables.for_each([&](CollisionObject* o) { animatables.emplace_back(o); });
 
     // Characters follow the floor body they stand on (what their own move
     // has not followed yet: the platform may have moved after it).
-    for (auto& h : snapshot)
-        if (CollisionObject* o = h.get(); o && o->_world == this && o->kind() == CollisionObject::Kind::Character)
+    for (auto& h : characters)
+        if (CollisionObject* o = h.get(); o && o->_world == this)
             static_cast<CharacterBody*>(o)->_follow_floor();
 
     // An animatable body that moved into a character pushes it out.
     std::vector<CollisionObject*> near;
-    for (auto& h : snapshot) {
+    for (auto& h : animatables) {
         CollisionObject* o = h.get();
-        if (!o || o->_world != this || o->kind() != CollisionObject::Kind::Animatable) continue;
+        if (!o || o->_world != this) continue;
         auto* a = static_cast<AnimatableBody*>(o);
         if (a->motion_this_step() == Vec2{}) continue;
         Rect2 ab;
@@ -340,14 +351,16 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
 }
 
 void PhysicsWorld::_update_areas() {
+    // The list keeps its storage from step to step.
     std::vector<Handle<CollisionObject>> areas;
-    _objects.for_each([&](CollisionObject* o) {
-        if (o->kind() == CollisionObject::Kind::Area) areas.emplace_back(o);
-    });
+    areas.swap(_area_walk);
+    areas.clear();
+    _areas.for_each([&](CollisionObject* o) { areas.emplace_back(o); });
     for (auto& h : areas) {
         CollisionObject* o = h.get();
         if (o && o->_world == this) _update_area(static_cast<Area*>(o));
     }
+    areas.swap(_area_walk);
 }
 
 void PhysicsWorld::_update_area(Area* area) {
@@ -358,8 +371,12 @@ void PhysicsWorld::_update_area(Area* area) {
     std::vector<Area::Inside> now;
     Rect2 ab;
     if (area->enabled_bounds(ab)) {
-        std::vector<CollisionObject*> near;
-        _grid.query(ab.grow(Shape2D::TOUCH_EPSILON * 2), near);
+        const Rect2 region = ab.grow(Shape2D::TOUCH_EPSILON * 2);
+        // No body near and nobody inside before: nothing changes.
+        if (area->_inside.empty() && !_grid.has_body(region)) return;
+        std::vector<CollisionObject*>& near = _area_near;
+        near.clear();
+        _grid.query(region, near);
         std::sort(near.begin(), near.end(), [](CollisionObject* x, CollisionObject* y) { return x->id() < y->id(); });
         for (CollisionObject* b : near) {
             if (!b->is_body() || !(b->collision_layer & area->collision_mask)) continue;
@@ -425,11 +442,9 @@ void PhysicsWorld::_run_pending(bool with_physics) {
 
 void PhysicsWorld::physics_flush(SceneTree& /*tree*/) {
     _run_pending(true);
-    _objects.for_each([&](CollisionObject* o) {
-        if (o->kind() == CollisionObject::Kind::Animatable) {
-            auto* a = static_cast<AnimatableBody*>(o);
-            a->_step_start = a->physics_transform().origin;
-        }
+    _animatables.for_each([&](CollisionObject* o) {
+        auto* a = static_cast<AnimatableBody*>(o);
+        a->_step_start = a->physics_transform().origin;
     });
     _sync_grid();
 }

@@ -110,6 +110,10 @@ private:
     // In creation order (by id). Adding and removing cost a constant, so
     // building and tearing down a level follow its number of pieces.
     OrderedRegistry<CollisionObject> _objects;
+    // The same, by kind, for the passes over one kind.
+    OrderedRegistry<CollisionObject> _characters;
+    OrderedRegistry<CollisionObject> _animatables;
+    OrderedRegistry<CollisionObject> _areas;
     OrderedRegistry<TileLayer> _tile_layers;
     OrderedRegistry<RayCast> _rays;
     SpatialGrid _grid;
@@ -121,6 +125,8 @@ private:
     std::vector<Pending> _pending;
     std::vector<Solid> _scratch;
     std::vector<CollisionObject*> _near;
+    std::vector<CollisionObject*> _area_near;
+    std::vector<Handle<CollisionObject>> _area_walk;
 };
 
 }  // namespace motor

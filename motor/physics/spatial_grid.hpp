@@ -22,6 +22,10 @@ public:
     void remove(CollisionObject* obj);
     // Every object in the cells touched by `box`, each once (in no set order).
     void query(const Rect2& box, std::vector<CollisionObject*>& out);
+    // Whether a body (not an area) is in the cells touched by `box`: what
+    // query() would find holds a body. Areas far from every body answer
+    // this without looking at their neighbours.
+    bool has_body(const Rect2& box) const;
 
 private:
     static uint64_t _key(int x, int y) {
@@ -30,7 +34,11 @@ private:
     static int _cell(double v);
     void _erase(CollisionObject* obj);
 
-    std::unordered_map<uint64_t, std::vector<CollisionObject*>> _cells;
+    struct Cell {
+        std::vector<CollisionObject*> objects;
+        int bodies = 0;  // how many of them are bodies
+    };
+    std::unordered_map<uint64_t, Cell> _cells;
     uint64_t _stamp = 0;
 };
 

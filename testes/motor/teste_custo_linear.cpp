@@ -1,9 +1,12 @@
 // What keeps building, stepping and tearing down a level linear in its
 // pieces: the tile layer sized once, the ordered lists of the physics world
 // and of groups (constant-time removal, creation order kept), the area lists
-// that forget a body leaving the world.
+// that forget a body leaving the world, the areas that skip their look-up
+// while no body is in their cells, and the tree's walks that keep their
+// storage from frame to frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,4 +237,177 @@ TEST(Grupos, JoinOrderHoldsThroughManyLeaves) {
     cena->remove_child(nos[70]).reset();
     EXPECT_EQ(tree.first_node_in_group("pecas"), nullptr);
     EXPECT_TRUE(tree.get_nodes_in_group("pecas").empty());
+}
+
+namespace {
+// A field of areas, 16 x 16 each, in a row 40 px apart: most of them in
+// cells that hold no body. Events are written "<area>+<body>" / "<area>-<body>".
+struct Campo {
+    SceneTree tree;
+    Node2D* fase = nullptr;
+    std::vector<Area*> areas;
+    std::vector<std::string> eventos;
+
+    explicit Campo(int n) {
+        auto raiz = std::make_unique<Node2D>("fase");
+        fase = raiz.get();
+        tree.set_current_scene(std::move(raiz));
+        for (int i = 0; i < n; ++i) {
+            Area* a = criar<Area>(fase, {i * 40.0 + 8, 8}, Shape2D::rectangle({16, 16}));
+            a->set_name("a" + std::to_string(i));
+            a->body_entered.connect(nullptr, [this, a](Node* b) { eventos.push_back(a->name() + "+" + b->name()); });
+            a->body_exited.connect(nullptr, [this, a](Node* b) { eventos.push_back(a->name() + "-" + b->name()); });
+            areas.push_back(a);
+        }
+    }
+    CharacterBody* corpo(const std::string& nome, Vec2 centro, Vec2 tamanho = {8, 8}) {
+        auto* c = criar<CharacterBody>(fase, centro, Shape2D::rectangle(tamanho));
+        c->collision_layer = 2;
+        c->set_name(nome);
+        return c;
+    }
+    std::vector<std::string> passo() {
+        eventos.clear();
+        tree.step();
+        return eventos;
+    }
+};
+using Eventos = std::vector<std::string>;
+}  // namespace
+
+TEST(AreasLonge, ABodyComingIntoCellsThatHeldNoneIsSeenAtOnce) {
+    Campo c(40);  // areas from x = 0 to 1576: 25 cells of 64 px
+    EXPECT_EQ(c.passo(), Eventos{});
+    // Set down by code inside a31 (cell 19): seen at the next step.
+    CharacterBody* b = c.corpo("b", {31 * 40.0 + 8, 8});
+    EXPECT_EQ(c.passo(), Eventos{"a31+b"});
+    // Moved by code to a2, far away: the areas speak in creation order.
+    b->position = {2 * 40.0 + 8, 8};
+    EXPECT_EQ(c.passo(), (Eventos{"a2+b", "a31-b"}));
+    // A gap of 0.00005 still touches. a8 starts at x = 320, where cell 5
+    // begins; a body ending just short of it lies in cell 4 alone.
+    b->position = {316 - 0.00005, 8};
+    EXPECT_EQ(c.passo(), (Eventos{"a2-b", "a8+b"}));
+    EXPECT_EQ(c.areas[8]->overlapping_bodies(), (std::vector<Node*>{b}));
+    EXPECT_EQ(c.passo(), Eventos{});
+}
+
+TEST(AreasLonge, BodiesSharingCellsCountEachOther) {
+    Campo c(20);
+    // Two bodies in cell 0, beside a0 and a1 but touching neither.
+    CharacterBody* p = c.corpo("p", {28, 40});
+    CharacterBody* q = c.corpo("q", {36, 40});
+    EXPECT_EQ(c.passo(), Eventos{});
+    // p walks off across many cells and back; q stays and then steps into a1.
+    for (int i = 1; i <= 12; ++i) {
+        p->position.x = 28 + i * 64;
+        EXPECT_EQ(c.passo(), Eventos{});
+    }
+    for (int i = 11; i >= 0; --i) {
+        p->position.x = 28 + i * 64;
+        EXPECT_EQ(c.passo(), Eventos{});
+    }
+    p->position = {2 * 40.0 + 8, 8};  // into a2 (cell 1)
+    EXPECT_EQ(c.passo(), Eventos{"a2+p"});
+    q->position = {40.0 + 8, 8};  // into a1, in cell 0 now holding q alone
+    EXPECT_EQ(c.passo(), Eventos{"a1+q"});
+    // p leaves the tree: no exit; q still counts in its cell.
+    c.fase->remove_child(p).reset();
+    EXPECT_EQ(c.passo(), Eventos{});
+    q->position = {8, 8};
+    EXPECT_EQ(c.passo(), (Eventos{"a0+q", "a1-q"}));
+}
+
+TEST(AreasLonge, AWideBodyLeavingEmptiesEveryCellItSpanned) {
+    Campo c(20);
+    // 300 px wide, over a3 .. a10 (cells 1 to 6).
+    CharacterBody* w = c.corpo("w", {3 * 40.0 + 150, 8}, {300, 4});
+    EXPECT_EQ(c.passo(), (Eventos{"a3+w", "a4+w", "a5+w", "a6+w", "a7+w", "a8+w", "a9+w", "a10+w"}));
+    auto fora = c.fase->remove_child(w);
+    EXPECT_EQ(c.passo(), Eventos{});
+    // Back, narrow, at a15: only a15 sees it; the cells it left hold nothing.
+    forma_de(w)->shape = Shape2D::rectangle({8, 8});
+    w->position = {15 * 40.0 + 8, 8};
+    c.fase->add_child(std::move(fora));
+    EXPECT_EQ(c.passo(), Eventos{"a15+w"});
+    EXPECT_TRUE(c.areas[5]->overlapping_bodies().empty());
+}
+
+TEST(AreasLonge, WhatAHandlerDoesIsSeenByTheAreasAfterItInTheSameStep) {
+    Campo c(30);
+    CharacterBody* b = c.corpo("b", {3 * 40.0 + 8, 8});
+    CharacterBody* alvo = c.corpo("alvo", {40.0 * 20 + 8, 8});  // in a20
+    // a3 makes a body inside a25 (made later) and frees the one in a20.
+    c.areas[3]->body_entered.connect(nullptr, [&](Node*) {
+        c.corpo("novo", {25 * 40.0 + 8, 8});
+        if (alvo) c.fase->remove_child(alvo).reset();
+        alvo = nullptr;
+    });
+    EXPECT_EQ(c.passo(), (Eventos{"a3+b", "a25+novo"}));
+    EXPECT_EQ(c.areas[3]->overlapping_bodies(), std::vector<Node*>{b});
+    EXPECT_TRUE(c.areas[20]->overlapping_bodies().empty());
+    EXPECT_EQ(c.passo(), Eventos{});
+}
+
+namespace {
+// Notes every _process and _physics_process; the first node to run can add
+// or free others.
+struct Anotador : Node {
+    using Node::Node;
+    std::vector<std::string>* registro = nullptr;
+    std::function<void()> ao_processar;
+    void _physics_process(double) override { registro->push_back("f:" + name()); }
+    void _process(double) override {
+        registro->push_back("p:" + name());
+        if (ao_processar) {
+            auto fn = std::move(ao_processar);
+            ao_processar = nullptr;
+            fn();
+        }
+    }
+};
+}  // namespace
+
+TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
+    SceneTree tree;
+    std::vector<std::string> registro;
+    auto novo = [&](Node* pai, const std::string& nome) {
+        auto n = std::make_unique<Anotador>(nome);
+        n->registro = &registro;
+        return pai->add_child(std::move(n));
+    };
+    auto raiz = std::make_unique<Node>("cena");
+    Node* cena = raiz.get();
+    tree.set_current_scene(std::move(raiz));
+    Anotador* a = novo(cena, "a");
+    Anotador* b = novo(cena, "b");
+    novo(a, "a1");
+    Anotador* a2 = novo(a, "a2");
+    novo(b, "b1");
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a2", "f:b", "f:b1", "p:a", "p:a1", "p:a2", "p:b",
+                                             "p:b1"}));
+    // Between frames: a2 goes, b gets a child in front of b1's place, a grows.
+    a->remove_child(a2).reset();
+    Anotador* b0 = novo(b, "b0");
+    b->move_child(b0, 0);
+    novo(a, "a3");
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:b", "f:b0", "f:b1", "p:a", "p:a1", "p:a3",
+                                             "p:b", "p:b0", "p:b1"}));
+    // During the walk: a frees b0 and adds a4; b0 is not run, a4 waits for
+    // the next frame.
+    a->ao_processar = [&] {
+        b->remove_child(b0).reset();
+        novo(a, "a4");
+    };
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:b", "f:b0", "f:b1", "p:a", "p:a1", "p:a3",
+                                             "p:b", "p:b1"}));
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:a4", "f:b", "f:b1", "p:a", "p:a1", "p:a3",
+                                             "p:a4", "p:b", "p:b1"}));
 }
