@@ -10,6 +10,7 @@
 namespace motor {
 namespace {
 uint64_t g_next_id = 1;
+uint64_t g_tree_shape = 0;
 
 // The living nodes by id. Ids are handed out in order and never reused, so
 // a table in blocks of consecutive ids answers "alive?" with two array
@@ -59,6 +60,7 @@ AliveTable& alive_ids() {
 
 bool object_alive(uint64_t id) { return id != 0 && alive_ids().find(id) != nullptr; }
 Node* node_from_id(uint64_t id) { return alive_ids().find(id); }
+uint64_t tree_shape_version() { return g_tree_shape; }
 uint64_t node_id_of(const Node* node) { return node ? node->id() : 0; }
 
 Node::Node() : _id(g_next_id++) { alive_ids().add(_id, this); }
@@ -66,6 +68,7 @@ Node::Node(std::string name) : Node() { _name = std::move(name); }
 
 Node::~Node() {
     // Children go first, while this node still exists for them.
+    if (!_children.empty()) ++g_tree_shape;
     while (!_children.empty()) _children.pop_back();
     alive_ids().remove(_id);
 }
@@ -80,6 +83,7 @@ void Node::_add_child(std::unique_ptr<Node> child) {
     child->_parent = this;
     Node* raw = child.get();
     _children.push_back(std::move(child));
+    ++g_tree_shape;
     if (_tree) {
         raw->_propagate_enter(_tree);
         raw->_propagate_ready();
@@ -92,6 +96,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (child->_tree) child->_propagate_exit();
     std::unique_ptr<Node> out = std::move(*it);
     _children.erase(it);
+    ++g_tree_shape;
     out->_parent = nullptr;
     return out;
 }
@@ -111,6 +116,7 @@ void Node::move_child(Node* child, size_t to_index) {
     _children.erase(it);
     to_index = std::min(to_index, _children.size());
     _children.insert(_children.begin() + static_cast<long>(to_index), std::move(owned));
+    ++g_tree_shape;
 }
 
 Node* Node::find_child(const std::string& name) const {

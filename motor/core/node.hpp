@@ -19,6 +19,9 @@ class Tween;
 
 // The living node with this id, or null.
 Node* node_from_id(uint64_t id);
+// Changes whenever a node anywhere gains, loses or reorders children: a list
+// of the tree made at one value still holds at the same value.
+uint64_t tree_shape_version();
 
 // What a node is, for the code that walks the tree every frame (a bit test
 // instead of a cast per node).

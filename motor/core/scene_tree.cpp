@@ -113,20 +113,28 @@ size_t SceneTree::node_count() const {
     return n;
 }
 
+SceneTree::Walk SceneTree::_take_walk() {
+    Walk walk = std::move(_walk);
+    _walk = Walk{};
+    if (!walk.built || walk.shape != tree_shape_version()) {
+        walk.nodes.clear();
+        collect_subtree(_root.get(), walk.nodes);
+        walk.shape = tree_shape_version();
+        walk.built = true;
+    }
+    return walk;
+}
+
 void SceneTree::physics_step() {
     _in_physics = true;
     _input.set_in_physics(true);
     _input.latch_physics();
-    // The walk's list keeps its storage from frame to frame.
-    std::vector<Handle<Node>> nodes;
-    nodes.swap(_walk);
-    nodes.clear();
-    collect_subtree(_root.get(), nodes);
-    for (auto& h : nodes) {
+    Walk walk = _take_walk();
+    for (auto& h : walk.nodes) {
         Node* n = h.get();
         if (n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_physics_process(PHYSICS_DT);
     }
-    nodes.swap(_walk);
+    _walk = std::move(walk);
     for (Server* s : std::vector<Server*>(_server_order)) s->physics_step(*this, PHYSICS_DT);
     _flush_deferred();
     for (Server* s : std::vector<Server*>(_server_order)) s->physics_flush(*this);
@@ -138,16 +146,12 @@ void SceneTree::physics_step() {
 void SceneTree::frame(double dt) {
     dt = std::clamp(dt, 0.0, MAX_FRAME_DT);
     _input.latch_frame();
-    // The walk's list keeps its storage from frame to frame.
-    std::vector<Handle<Node>> nodes;
-    nodes.swap(_walk);
-    nodes.clear();
-    collect_subtree(_root.get(), nodes);
-    for (auto& h : nodes) {
+    Walk walk = _take_walk();
+    for (auto& h : walk.nodes) {
         Node* n = h.get();
         if (n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_process(dt);
     }
-    nodes.swap(_walk);
+    _walk = std::move(walk);
     _advance_tweens(dt);
     _advance_timers(dt);
     for (Server* s : std::vector<Server*>(_server_order)) s->frame(*this, dt);

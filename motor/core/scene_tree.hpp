@@ -168,7 +168,16 @@ private:
     std::map<std::string, OrderedRegistry<Node>> _groups;
     std::vector<Deferred> _deferred;
     std::vector<Handle<Node>> _frees;
-    std::vector<Handle<Node>> _walk;  // storage for the per-frame walks
+    // Every node, pre-order, as the frame's walks saw it last: made again
+    // only once the shape of the tree has changed since. A walk takes it
+    // (a walk started inside a walk makes its own) and puts it back.
+    struct Walk {
+        std::vector<Handle<Node>> nodes;
+        uint64_t shape = 0;  // tree_shape_version() when made
+        bool built = false;
+    };
+    Walk _take_walk();
+    Walk _walk;
     std::vector<Timer> _timers;
     uint64_t _next_timer = 1;
     std::vector<std::shared_ptr<Tween>> _tweens;

@@ -10,18 +10,18 @@ void CharacterBody::_set_box_position(const Rect2& from, const Rect2& to) {
     translate_global(to.position - from.position);
 }
 
-void CharacterBody::_follow_floor() {
+bool CharacterBody::_follow_floor() {
     CollisionObject* f = _floor_body.get();
     PhysicsWorld* w = world();
-    if (!f || !w || f->world() != w || f->kind() != Kind::Animatable) return;
+    if (!f || !w || f->world() != w || f->kind() != Kind::Animatable) return false;
     Vec2 now = f->physics_transform().origin;
     Vec2 d = now - _floor_last;
     _floor_last = now;
-    if (d == Vec2{}) return;
+    if (d == Vec2{}) return false;
     Rect2 box;
     if (!enabled_bounds(box)) {
         translate_global(d);
-        return;
+        return true;
     }
     // Carried x then y; the platform itself is left out, everything else
     // still blocks.
@@ -30,6 +30,7 @@ void CharacterBody::_follow_floor() {
     box.position.y += w->cast_box(box, 1, d.y, collision_mask, this, f);
     _set_box_position(start, box);
     w->object_changed(this);
+    return true;
 }
 
 bool CharacterBody::_push_out() {

@@ -40,7 +40,7 @@ public:
 private:
     friend class PhysicsWorld;
     // Follows the part of the floor body's motion not followed yet.
-    void _follow_floor();
+    bool _follow_floor();  // true when it moved
     // Leaves every solid it overlaps; true when it moved.
     bool _push_out();
     void _set_box_position(const Rect2& from, const Rect2& to);

@@ -61,6 +61,10 @@ private:
     // Broad-phase bookkeeping, kept by the world.
     bool _in_grid = false;
     bool _grid_body = false;  // is_body(), noted on registering (no virtual call on removal)
+    // The box the world last placed it with, and when (PhysicsWorld::_moves).
+    bool _placed = false;
+    Rect2 _placed_box;
+    uint64_t _placed_at = 0;
     int _gx0 = 0, _gy0 = 0, _gx1 = -1, _gy1 = -1;
     uint64_t _stamp = 0;
 };

@@ -74,9 +74,19 @@ void PhysicsWorld::remove_object(CollisionObject* obj) {
 }
 
 void PhysicsWorld::object_changed(CollisionObject* obj) {
+    // Whoever moved this one may have moved others (its children): no box
+    // noted before now holds any more.
+    ++_moves;
+    _place(obj);
+}
+
+void PhysicsWorld::_place(CollisionObject* obj) {
     if (obj->_world != this) return;
     Rect2 b;
-    if (obj->enabled_bounds(b))
+    obj->_placed = obj->enabled_bounds(b);
+    obj->_placed_box = b;
+    obj->_placed_at = _moves;
+    if (obj->_placed)
         _grid.place(obj, b);
     else
         _grid.remove(obj);
@@ -302,7 +312,7 @@ PhysicsWorld::RayHit PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t ma
 // ---- the step -------------------------------------------------------------
 
 void PhysicsWorld::_sync_grid() {
-    _objects.for_each([&](CollisionObject* o) { object_changed(o); });
+    _objects.for_each([&](CollisionObject* o) { _place(o); });
 }
 
 void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
@@ -319,7 +329,7 @@ void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
     // has not followed yet: the platform may have moved after it).
     for (auto& h : characters)
         if (CollisionObject* o = h.get(); o && o->_world == this)
-            static_cast<CharacterBody*>(o)->_follow_floor();
+            if (static_cast<CharacterBody*>(o)->_follow_floor()) ++_moves;
 
     // An animatable body that moved into a character pushes it out.
     std::vector<CollisionObject*> near;
@@ -370,7 +380,14 @@ void PhysicsWorld::_update_area(Area* area) {
     }
     std::vector<Area::Inside> now;
     Rect2 ab;
-    if (area->enabled_bounds(ab)) {
+    bool has_bounds;
+    if (area->_placed_at == _moves) {  // nothing has moved since the grid placed it
+        has_bounds = area->_placed;
+        ab = area->_placed_box;
+    } else {
+        has_bounds = area->enabled_bounds(ab);
+    }
+    if (has_bounds) {
         const Rect2 region = ab.grow(Shape2D::TOUCH_EPSILON * 2);
         // No body near and nobody inside before: nothing changes.
         if (area->_inside.empty() && !_grid.has_body(region)) return;
@@ -419,7 +436,9 @@ void PhysicsWorld::_update_area(Area* area) {
         }
     }
     area->_inside = std::move(now);
+    if (left.empty() && entered.empty()) return;
 
+    ++_moves;  // the handlers may move anything
     Handle<CollisionObject> self(area);
     for (auto& h : left) {
         if (!self.get() || !area->_monitoring) return;

@@ -102,6 +102,8 @@ private:
     };
     void _gather_solids(const Rect2& region, uint32_t mask, const CollisionObject* exclude,
                         const CollisionObject* exclude_too, std::vector<Solid>& out);
+    // Puts the object in the grid at its box now, and notes that box.
+    void _place(CollisionObject* obj);
     void _sync_grid();
     void _update_areas();
     void _update_area(Area* area);
@@ -117,6 +119,9 @@ private:
     OrderedRegistry<TileLayer> _tile_layers;
     OrderedRegistry<RayCast> _rays;
     SpatialGrid _grid;
+    // Counts the times code that may move objects ran (handlers, objects
+    // moved and reported): a box noted at the current count still holds.
+    uint64_t _moves = 1;
     struct Pending {
         Handle<Node> owner;
         std::function<void()> fn;

@@ -355,8 +355,15 @@ namespace {
 struct Anotador : Node {
     using Node::Node;
     std::vector<std::string>* registro = nullptr;
-    std::function<void()> ao_processar;
-    void _physics_process(double) override { registro->push_back("f:" + name()); }
+    std::function<void()> ao_processar, na_fisica;
+    void _physics_process(double) override {
+        registro->push_back("f:" + name());
+        if (na_fisica) {
+            auto fn = std::move(na_fisica);
+            na_fisica = nullptr;
+            fn();
+        }
+    }
     void _process(double) override {
         registro->push_back("p:" + name());
         if (ao_processar) {
@@ -386,7 +393,7 @@ TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
     novo(b, "b1");
     tree.step();
     EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a2", "f:b", "f:b1", "p:a", "p:a1", "p:a2", "p:b",
-                                             "p:b1"}));
+                                                  "p:b1"}));
     // Between frames: a2 goes, b gets a child in front of b1's place, a grows.
     a->remove_child(a2).reset();
     Anotador* b0 = novo(b, "b0");
@@ -395,7 +402,7 @@ TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
     registro.clear();
     tree.step();
     EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:b", "f:b0", "f:b1", "p:a", "p:a1", "p:a3",
-                                             "p:b", "p:b0", "p:b1"}));
+                                                  "p:b", "p:b0", "p:b1"}));
     // During the walk: a frees b0 and adds a4; b0 is not run, a4 waits for
     // the next frame.
     a->ao_processar = [&] {
@@ -405,9 +412,30 @@ TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
     registro.clear();
     tree.step();
     EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:b", "f:b0", "f:b1", "p:a", "p:a1", "p:a3",
-                                             "p:b", "p:b1"}));
+                                                  "p:b", "p:b1"}));
     registro.clear();
     tree.step();
     EXPECT_EQ(registro, (std::vector<std::string>{"f:a", "f:a1", "f:a3", "f:a4", "f:b", "f:b1", "p:a", "p:a1", "p:a3",
-                                             "p:a4", "p:b", "p:b1"}));
+                                                  "p:a4", "p:b", "p:b1"}));
+    // Only an order change between frames: b's branch first.
+    cena->move_child(b, 0);
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:b", "f:b1", "f:a", "f:a1", "f:a3", "f:a4", "p:b", "p:b1", "p:a",
+                                                  "p:a1", "p:a3", "p:a4"}));
+    // A child added during the physics walk runs in the same step's frame;
+    // a branch taken out (kept, not freed) runs no more until it is back.
+    std::unique_ptr<Node> fora;
+    b->na_fisica = [&] {
+        novo(b, "b2");
+        fora = cena->remove_child(a);
+    };
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:b", "f:b1", "p:b", "p:b1", "p:b2"}));
+    cena->add_child(std::move(fora));
+    registro.clear();
+    tree.step();
+    EXPECT_EQ(registro, (std::vector<std::string>{"f:b", "f:b1", "f:b2", "f:a", "f:a1", "f:a3", "f:a4", "p:b", "p:b1",
+                                                  "p:b2", "p:a", "p:a1", "p:a3", "p:a4"}));
 }
