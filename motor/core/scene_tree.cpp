@@ -212,7 +212,10 @@ void SceneTree::_flush_deferred() {
         std::vector<Deferred> batch;
         batch.swap(_deferred);
         for (auto& d : batch)
-            if (!d.has_owner || object_alive(d.owner)) d.fn();
+            if (!d.has_owner || object_alive(d.owner)) {
+                ++_deferred_run;
+                d.fn();
+            }
     }
 }
 

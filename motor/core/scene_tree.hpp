@@ -69,6 +69,8 @@ public:
     void step();  // one physics step and one frame at PHYSICS_DT
     void steps(int n) { for (int i = 0; i < n; ++i) step(); }
     bool in_physics() const { return _in_physics; }
+    // How many deferred calls have run so far.
+    uint64_t deferred_calls_run() const { return _deferred_run; }
     uint64_t physics_frames() const { return _physics_frames; }
     uint64_t process_frames() const { return _process_frames; }
 
@@ -193,6 +195,7 @@ private:
     bool _quit_requested = false;
     uint64_t _physics_frames = 0;
     uint64_t _process_frames = 0;
+    uint64_t _deferred_run = 0;
 };
 
 }  // namespace motor

@@ -14,7 +14,8 @@ public:
     virtual ~Server() = default;
     // Lower runs first.
     virtual int order() const { return 0; }
-    // After every node's _physics_process.
+    // After every node's _physics_process. A server after the physics world
+    // that moves collision objects here reports them (object_changed).
     virtual void physics_step(SceneTree& /*tree*/, double /*dt*/) {}
     // At the end of the physics step, after deferred calls.
     virtual void physics_flush(SceneTree& /*tree*/) {}

@@ -315,10 +315,12 @@ void PhysicsWorld::_sync_grid() {
     _objects.for_each([&](CollisionObject* o) { _place(o); });
 }
 
-void PhysicsWorld::physics_step(SceneTree& /*tree*/, double /*dt*/) {
+void PhysicsWorld::physics_step(SceneTree& tree, double /*dt*/) {
     // Changes asked for outside a physics step are due by now.
     _run_pending(false);
     _sync_grid();
+    _moves_at_sync = _moves;
+    _deferred_at_sync = tree.deferred_calls_run();
     // Work on handles: signal handlers below may free or add objects. Both
     // lists are taken before either pass runs.
     std::vector<Handle<CollisionObject>> characters, animatables;
@@ -450,21 +452,30 @@ void PhysicsWorld::_update_area(Area* area) {
     }
 }
 
-void PhysicsWorld::_run_pending(bool with_physics) {
+bool PhysicsWorld::_run_pending(bool with_physics) {
     // Changes queued by these calls wait for the next run.
     std::vector<Pending> run, keep;
     for (auto& p : _pending) (with_physics || !p.from_physics ? run : keep).push_back(std::move(p));
     _pending.swap(keep);
+    bool ran = false;
     for (auto& p : run)
-        if (p.owner.get()) p.fn();
+        if (p.owner.get()) {
+            ran = true;
+            p.fn();
+        }
+    return ran;
 }
 
-void PhysicsWorld::physics_flush(SceneTree& /*tree*/) {
-    _run_pending(true);
+void PhysicsWorld::physics_flush(SceneTree& tree) {
+    bool ran = _run_pending(true);
     _animatables.for_each([&](CollisionObject* o) {
         auto* a = static_cast<AnimatableBody*>(o);
         a->_step_start = a->physics_transform().origin;
     });
+    // Nothing that could move an object has run since the step placed them
+    // all (no handler, deferred call or change, nothing moved and
+    // reported): placing them again would find every box where it is.
+    if (!ran && _moves == _moves_at_sync && tree.deferred_calls_run() == _deferred_at_sync) return;
     _sync_grid();
 }
 

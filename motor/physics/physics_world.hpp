@@ -107,7 +107,7 @@ private:
     void _sync_grid();
     void _update_areas();
     void _update_area(Area* area);
-    void _run_pending(bool with_physics);
+    bool _run_pending(bool with_physics);  // true when something ran
 
     // In creation order (by id). Adding and removing cost a constant, so
     // building and tearing down a level follow its number of pieces.
@@ -122,6 +122,9 @@ private:
     // Counts the times code that may move objects ran (handlers, objects
     // moved and reported): a box noted at the current count still holds.
     uint64_t _moves = 1;
+    // The count and the tree's deferred calls run when the step placed every object.
+    uint64_t _moves_at_sync = 0;
+    uint64_t _deferred_at_sync = 0;
     struct Pending {
         Handle<Node> owner;
         std::function<void()> fn;

@@ -439,3 +439,64 @@ TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
     EXPECT_EQ(registro, (std::vector<std::string>{"f:b", "f:b1", "f:b2", "f:a", "f:a1", "f:a3", "f:a4", "p:b", "p:b1",
                                                   "p:b2", "p:a", "p:a1", "p:a3", "p:a4"}));
 }
+
+namespace {
+// Runs `ao_passo` in its _physics_process, once.
+struct Gatilho : Node {
+    std::function<void()> ao_passo;
+    void _physics_process(double) override {
+        if (ao_passo) {
+            auto fn = std::move(ao_passo);
+            ao_passo = nullptr;
+            fn();
+        }
+    }
+};
+}  // namespace
+
+TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
+    // A solid moved 600 px during a physics step: right after the step, a
+    // query at its new place finds it (and none at the old one) whatever
+    // moved it there; moved by hand after the step, the grid sees it at the
+    // next step (queries still find what moved less than QUERY_MARGIN).
+    enum class Quem { Adiada, Area, Mundo, Ninguem, AMao };
+    struct Caso {
+        const char* nome;
+        Quem quem;
+        bool visto_no_novo;
+    };
+    const Caso casos[] = {
+        {"a deferred call", Quem::Adiada, true},
+        {"an area's handler", Quem::Area, true},
+        {"a change deferred to the world", Quem::Mundo, true},
+        {"nothing moves it", Quem::Ninguem, false},
+        {"moved by hand after the step", Quem::AMao, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        SceneTree tree;
+        auto raiz = std::make_unique<Node2D>("fase");
+        Node2D* fase = raiz.get();
+        tree.set_current_scene(std::move(raiz));
+        StaticBody* bloco = criar<StaticBody>(fase, {8, 8}, Shape2D::rectangle({16, 16}));
+        auto* gatilho = fase->add_child(std::make_unique<Gatilho>());
+        auto& mundo = tree.server<PhysicsWorld>();
+        tree.step();
+        auto mover = [bloco] { bloco->position = {608, 8}; };
+        if (k.quem == Quem::Adiada) gatilho->ao_passo = [&] { gatilho->call_deferred(mover); };
+        if (k.quem == Quem::Mundo) gatilho->ao_passo = [&] { mundo.defer(gatilho, mover); };
+        if (k.quem == Quem::Area) {
+            Area* zona = criar<Area>(fase, {300, 300}, Shape2D::rectangle({16, 16}));
+            zona->body_entered.connect(nullptr, [&](Node*) { mover(); });
+            auto* c = criar<CharacterBody>(fase, {300, 300}, Shape2D::rectangle({8, 8}));
+            c->collision_layer = 2;
+        }
+        tree.physics_step();
+        if (k.quem == Quem::AMao) mover();
+        const Rect2 novo{604, 4, 8, 8}, velho{4, 4, 8, 8};
+        EXPECT_EQ(mundo.box_blocked(novo, 1), k.visto_no_novo);
+        EXPECT_EQ(mundo.box_blocked(velho, 1), k.quem == Quem::Ninguem);
+        tree.frame(SceneTree::PHYSICS_DT);
+        if (k.quem != Quem::Ninguem) EXPECT_TRUE(mundo.box_blocked(novo, 1));
+    }
+}
