@@ -497,6 +497,6 @@ TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
         EXPECT_EQ(mundo.box_blocked(novo, 1), k.visto_no_novo);
         EXPECT_EQ(mundo.box_blocked(velho, 1), k.quem == Quem::Ninguem);
         tree.frame(SceneTree::PHYSICS_DT);
-        if (k.quem != Quem::Ninguem) EXPECT_TRUE(mundo.box_blocked(novo, 1));
+        EXPECT_EQ(mundo.box_blocked(novo, 1), k.quem != Quem::Ninguem);
     }
 }
