@@ -52,9 +52,12 @@ void PhysicsWorld::add_object(CollisionObject* obj) {
     insert_by_id(_objects, obj);
     switch (obj->kind()) {
         case CollisionObject::Kind::Character: insert_by_id(_characters, obj); break;
-        case CollisionObject::Kind::Animatable: insert_by_id(_animatables, obj); break;
+        case CollisionObject::Kind::Animatable:
+            insert_by_id(_animatables, obj);
+            insert_by_id(_solids, obj);
+            break;
         case CollisionObject::Kind::Area: insert_by_id(_areas, obj); break;
-        case CollisionObject::Kind::Static: break;
+        case CollisionObject::Kind::Static: insert_by_id(_solids, obj); break;
     }
     object_changed(obj);
 }
@@ -66,6 +69,7 @@ void PhysicsWorld::remove_object(CollisionObject* obj) {
     _characters.remove(obj);
     _animatables.remove(obj);
     _areas.remove(obj);
+    _solids.remove(obj);
     obj->_world = nullptr;
     // A body that leaves is dropped from every area without an exit event:
     // the areas' lists name it with the serial it had here, which no longer
@@ -315,6 +319,10 @@ void PhysicsWorld::_sync_grid() {
     _objects.for_each([&](CollisionObject* o) { _place(o); });
 }
 
+void PhysicsWorld::_sync_solids() {
+    _solids.for_each([&](CollisionObject* o) { _place(o); });
+}
+
 void PhysicsWorld::physics_step(SceneTree& tree, double /*dt*/) {
     // Changes asked for outside a physics step are due by now.
     _run_pending(false);
@@ -476,12 +484,12 @@ void PhysicsWorld::physics_flush(SceneTree& tree) {
     // all (no handler, deferred call or change, nothing moved and
     // reported): placing them again would find every box where it is.
     if (!ran && _moves == _moves_at_sync && tree.deferred_calls_run() == _deferred_at_sync) return;
-    _sync_grid();
+    _sync_solids();
 }
 
 void PhysicsWorld::frame(SceneTree& /*tree*/, double /*dt*/) {
     _run_pending(true);
-    _sync_grid();
+    _sync_solids();
 }
 
 }  // namespace motor

@@ -104,7 +104,13 @@ private:
                         const CollisionObject* exclude_too, std::vector<Solid>& out);
     // Puts the object in the grid at its box now, and notes that box.
     void _place(CollisionObject* obj);
+    // Every object; at the start of the step's own work.
     void _sync_grid();
+    // Only the solids: until the next step's start the grid is asked only
+    // for solids (casts, rays, pushes), and that start places everything
+    // again, so where areas and characters sit in it in between is never
+    // seen.
+    void _sync_solids();
     void _update_areas();
     void _update_area(Area* area);
     bool _run_pending(bool with_physics);  // true when something ran
@@ -116,6 +122,7 @@ private:
     OrderedRegistry<CollisionObject> _characters;
     OrderedRegistry<CollisionObject> _animatables;
     OrderedRegistry<CollisionObject> _areas;
+    OrderedRegistry<CollisionObject> _solids;  // static and animatable
     OrderedRegistry<TileLayer> _tile_layers;
     OrderedRegistry<RayCast> _rays;
     SpatialGrid _grid;

@@ -441,25 +441,28 @@ TEST(ArvoreCaminhada, EachFrameWalksTheTreeAsItIsThen) {
 }
 
 namespace {
-// Runs `ao_passo` in its _physics_process, once.
+// Runs `ao_passo` in its _physics_process and `ao_processo` in its
+// _process, once each.
 struct Gatilho : Node {
-    std::function<void()> ao_passo;
-    void _physics_process(double) override {
-        if (ao_passo) {
-            auto fn = std::move(ao_passo);
-            ao_passo = nullptr;
-            fn();
-        }
+    std::function<void()> ao_passo, ao_processo;
+    static void uma_vez(std::function<void()>& f) {
+        if (!f) return;
+        auto fn = std::move(f);
+        f = nullptr;
+        fn();
     }
+    void _physics_process(double) override { uma_vez(ao_passo); }
+    void _process(double) override { uma_vez(ao_processo); }
 };
 }  // namespace
 
 TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
     // A solid moved 600 px during a physics step: right after the step, a
     // query at its new place finds it (and none at the old one) whatever
-    // moved it there; moved by hand after the step, the grid sees it at the
-    // next step (queries still find what moved less than QUERY_MARGIN).
-    enum class Quem { Adiada, Area, Mundo, Ninguem, AMao };
+    // moved it there; moved by hand after the step, the grid sees it once
+    // the frame ends (queries still find what moved less than QUERY_MARGIN),
+    // as it does when the frame's _process moves it.
+    enum class Quem { Adiada, Area, Mundo, Ninguem, AMao, Processo };
     struct Caso {
         const char* nome;
         Quem quem;
@@ -471,6 +474,7 @@ TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
         {"a change deferred to the world", Quem::Mundo, true},
         {"nothing moves it", Quem::Ninguem, false},
         {"moved by hand after the step", Quem::AMao, false},
+        {"moved in the frame's _process", Quem::Processo, false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -485,6 +489,7 @@ TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
         auto mover = [bloco] { bloco->position = {608, 8}; };
         if (k.quem == Quem::Adiada) gatilho->ao_passo = [&] { gatilho->call_deferred(mover); };
         if (k.quem == Quem::Mundo) gatilho->ao_passo = [&] { mundo.defer(gatilho, mover); };
+        if (k.quem == Quem::Processo) gatilho->ao_processo = mover;
         if (k.quem == Quem::Area) {
             Area* zona = criar<Area>(fase, {300, 300}, Shape2D::rectangle({16, 16}));
             zona->body_entered.connect(nullptr, [&](Node*) { mover(); });
@@ -495,7 +500,7 @@ TEST(MundoFisico, WhatMovesDuringAStepIsInTheGridWhenTheStepEnds) {
         if (k.quem == Quem::AMao) mover();
         const Rect2 novo{604, 4, 8, 8}, velho{4, 4, 8, 8};
         EXPECT_EQ(mundo.box_blocked(novo, 1), k.visto_no_novo);
-        EXPECT_EQ(mundo.box_blocked(velho, 1), k.quem == Quem::Ninguem);
+        EXPECT_EQ(mundo.box_blocked(velho, 1), k.quem == Quem::Ninguem || k.quem == Quem::Processo);
         tree.frame(SceneTree::PHYSICS_DT);
         EXPECT_EQ(mundo.box_blocked(novo, 1), k.quem != Quem::Ninguem);
     }
