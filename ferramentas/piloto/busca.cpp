@@ -1,6 +1,7 @@
 #include "ferramentas/piloto/busca.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -133,6 +134,7 @@ struct Vaga {
     int concluida;
     int metas;      // goals left
     uint64_t assinatura;
+    uint64_t lugar;  // the cell and progress, for a stalled search
 };
 
 struct Tabela {
@@ -307,6 +309,20 @@ void avaliar(Jogada& j, Vaga& v) {
     mistura(v.tem_pipoca);
     mistura(j.seguro & Busca::PULAR);
     v.assinatura = h;
+    // The coarse place: the cell, on the ground or not, still or running
+    // (a run-up starts from standing), steam or not, progress.
+    uint64_t c = 1469598103934665603ull;
+    auto junta = [&](long long k) { c = (c ^ static_cast<uint64_t>(k)) * 1099511628211ull; };
+    junta(static_cast<long long>(std::floor(p.x / 16.0)));
+    junta(static_cast<long long>(std::floor(p.y / 16.0)));
+    junta(std::llround(v.vx / 60.0));
+    junta(v.no_chao);
+    junta(v.pode_vapor);
+    junta(v.cristais);
+    junta(v.alavancas);
+    junta(v.vidas_perdidas);
+    junta(v.chefe);
+    v.lugar = c;
 }
 
 void segurar(Jogada& j, int quero) {
@@ -610,17 +626,47 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
             return g_tabela->vagas[ramos[a].vaga].nota > g_tabela->vagas[ramos[b].vaga].nota;
         });
         std::vector<Membro> novo;
-        std::vector<uint64_t> vistos;
+        std::vector<uint64_t> vistos, lugares;
+        // A stalled search keeps one run per cell: the best runs then crowd
+        // one spot (under a ledge, say), and the runs that back off for a
+        // run-up would rank below all of them.
+        const bool espalhar = largura > o.largura;
+        // And it keeps a share of its beam for runs on the ground, the only
+        // ones that can take a run-up: the runs in the air near the goal (a
+        // trampoline under the ledge keeps them there) outrank them.
+        std::vector<int> ordem;
+        if (espalhar) {
+            std::vector<char> tomado(ramos.size(), 0);
+            // One run per column, so the share reaches back a run-up's length.
+            std::vector<std::array<int, 4>> no_chao;
+            const size_t cota = static_cast<size_t>(std::max(2, largura / 4));
+            for (int i : vivos) {
+                const Vaga& f = g_tabela->vagas[ramos[i].vaga];
+                if (no_chao.size() >= cota || !f.no_chao) continue;
+                const std::array<int, 4> coluna{static_cast<int>(std::floor(f.x / 16.0)), f.cristais, f.vidas_perdidas,
+                                                f.pode_vapor};
+                if (std::find(no_chao.begin(), no_chao.end(), coluna) != no_chao.end()) continue;
+                no_chao.push_back(coluna);
+                ordem.push_back(i);
+                tomado[i] = 1;
+            }
+            for (int i : vivos)
+                if (!tomado[i]) ordem.push_back(i);
+        } else {
+            ordem = vivos;
+        }
         int reservados = 0;
-        for (int i : vivos) {
+        for (int i : ordem) {
             const Vaga& f = g_tabela->vagas[ramos[i].vaga];
-            const bool repetido = std::find(vistos.begin(), vistos.end(), f.assinatura) != vistos.end();
+            const bool repetido = std::find(vistos.begin(), vistos.end(), f.assinatura) != vistos.end() ||
+                                  (espalhar && std::find(lugares.begin(), lugares.end(), f.lugar) != lugares.end());
             const bool no_feixe = static_cast<int>(novo.size()) < largura;
             if (repetido || (!no_feixe && reservados >= RESERVA_POR_DECISAO)) {
                 encerrar(ramos[i].vaga);
                 continue;
             }
             vistos.push_back(f.assinatura);
+            lugares.push_back(f.lugar);
             historia.push_back({ramos[i].pai_hist, ramos[i].macro, o.passo});
             const Membro m{ramos[i].vaga, static_cast<int>(historia.size()) - 1};
             if (no_feixe) {
@@ -651,7 +697,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
         for (const Membro& m : feixe)
             if (g_tabela->vagas[m.vaga].nota > melhor_vaga->nota) melhor_vaga = &g_tabela->vagas[m.vaga];
         const Vaga& topo = *melhor_vaga;
-        if (topo.nota > melhor + 0.5) {
+        if (topo.nota > melhor + MELHORA_MINIMA) {
             melhor = topo.nota;
             sem_melhora = 0;
             largura = o.largura;

@@ -45,6 +45,10 @@ public:
     // the search falls back on them when the beam dies out or stalls.
     static constexpr int RESERVA_POR_DECISAO = 3;
     static constexpr int ESTAGNACAO = 10;
+    // A better score is progress only when it is at least a cell better:
+    // runs bouncing on a trampoline under a ledge reach a hair higher now
+    // and then, and must not keep the beam from widening.
+    static constexpr double MELHORA_MINIMA = 16.0;
     // Seconds a waiting run sleeps before it checks that the search still exists.
     static constexpr int ESPERA_MESTRE = 5;  // decisions without progress: widen and fall back
     static constexpr int MAX_MACROS = 24;
