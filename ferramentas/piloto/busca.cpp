@@ -453,6 +453,14 @@ void avisar(int vaga) {
             j.mapas_valvulas.emplace_back(chao, b + motor::Vec2{ChefeVapreirao::x_da_estacao(i), -8.0});
         j.mapa_registro = MapaDistancias(chao, b + motor::Vec2{0.0, ChefeVapreirao::ALTURA_REGISTRO});
     }
+    Roteiro prefixo = o.prefixo;
+    for (long q = 0; q < o.quadros_prefixo; ++q) {
+        std::string erro;
+        if (!prefixo.aplicar(*j.arvore, q, erro)) std::fprintf(stderr, "piloto: prefix: %s\n", erro.c_str());
+        j.arvore->step();
+        ++j.quadro;
+    }
+    j.arvore->input().release_all();
     avaliar(j, v);
     avisar(0);
     esperar_ordens(0);
@@ -758,7 +766,10 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     p.cena = o.cena;
     p.espera_concluida = true;
     int seguro = 0;
-    long q = 0;
+    long q = o.quadros_prefixo;
+    for (const Roteiro::Comando& c : o.prefixo.comandos)
+        if (c.quadro < q) p.roteiro.comandos.push_back(c);
+    if (q > 0) p.roteiro.comandos.push_back({q, "soltar_tudo", ""});
     for (int indice : macros) {
         const Programa& prog = g_programas[indice];
         for (int k = 0; k < o.passo; ++k, ++q) {

@@ -64,6 +64,11 @@ public:
         int paciencia = 120;     // decisions without a better score before giving up
         double tempo_max = 1800.0;  // seconds of search
         bool falar = true;       // progress on stderr
+        // A route's commands played up to frame `quadros_prefixo` before the
+        // search starts (every action let go then); the route found begins
+        // with them.
+        Roteiro prefixo;
+        long quadros_prefixo = 0;
     };
 
     struct Resultado {

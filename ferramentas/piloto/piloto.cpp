@@ -22,7 +22,7 @@ namespace {
 
 const char* AJUDA = R"(uso: piloto (--fase ID | --cena CAMINHO | --grade ARQUIVO) [--cristais] [--sem-dano]
               [--saida ARQUIVO] [--largura N] [--passo N] [--max-quadros N] [--paciencia N]
-              [--tempo-max S] [--quieto]
+              [--tempo-max S] [--prefixo F] [--quieto]
 
 Searches a route from the level's start to its exit (a boss arena: to the
 boss's defeat) with the real input actions only, replays it from a fresh
@@ -39,6 +39,8 @@ save to check it, and writes it as a route file (stdout without --saida).
   --max-quadros N  give up past this frame (default 36000, 10 minutes of play)
   --paciencia N    give up after N decisions without progress (default 120)
   --tempo-max S    give up after S seconds of search (default 1800)
+  --prefixo F      play route F's commands up to its last frame first and
+                   search from there (the route found starts with them)
   --quieto         no progress lines
 
 Exit code 0 when a route was found and checked, 1 when none was found (the
@@ -107,6 +109,20 @@ int main(int argc, char** argv) {
             o.paciencia = static_cast<int>(numero());
         } else if (a == "--tempo-max") {
             o.tempo_max = static_cast<double>(numero());
+        } else if (a == "--prefixo") {
+            std::string arquivo = valor(), texto, erro;
+            Percurso prefixo;
+            if (!motor::read_text_file(arquivo, texto) || !Percurso::ler(texto, prefixo, erro)) {
+                std::fprintf(stderr, "piloto: cannot read the route %s: %s\n", arquivo.c_str(), erro.c_str());
+                return 2;
+            }
+            if (prefixo.roteiro.move_a_vezo()) {
+                std::fprintf(stderr, "piloto: %s places the player by hand\n", arquivo.c_str());
+                return 2;
+            }
+            if (o.cena.empty()) o.cena = prefixo.cena;
+            o.prefixo = prefixo.roteiro;
+            o.quadros_prefixo = prefixo.quadros >= 0 ? prefixo.quadros : prefixo.roteiro.ultimo_quadro() + 1;
         } else if (a == "--quieto") {
             o.falar = false;
         } else {
@@ -169,9 +185,10 @@ int main(int argc, char** argv) {
     p.vidas_minimas = rep.vidas;
     p.quadros = rep.quadro_conclusao;
     char nota[200];
-    std::snprintf(nota, sizeof nota, "found by ferramentas/piloto%s%s (passo %d, largura %d): %ld decisions, %ld branches",
-                  o.cristais ? " --cristais" : "", o.sem_dano ? " --sem-dano" : "", o.passo, o.largura, r.decisoes,
-                  r.ramos);
+    std::snprintf(nota, sizeof nota,
+                  "found by ferramentas/piloto%s%s%s (passo %d, largura %d): %ld decisions, %ld branches",
+                  o.cristais ? " --cristais" : "", o.sem_dano ? " --sem-dano" : "",
+                  o.quadros_prefixo > 0 ? " --prefixo" : "", o.passo, o.largura, r.decisoes, r.ramos);
     p.notas = {nota};
     std::fprintf(stderr, "piloto: checked: %s\n", rep.mensagem.c_str());
     const std::string texto = p.texto();

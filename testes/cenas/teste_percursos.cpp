@@ -292,6 +292,31 @@ TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {
     EXPECT_EQ(r.quadro_conclusao, b.quadros);
 }
 
+TEST_F(BuscaNaGrade, UmPrefixoEJogadoAntesDaBuscaEAbreOPercurso) {
+    // 40 frames of running right (still held when the prefix ends), then the
+    // search from where they leave her.
+    Busca::Opcoes o = opcoes("R-22", 4);
+    std::string erro;
+    ASSERT_TRUE(Roteiro::ler("0q segurar mover_direita\n0q segurar correr\n", o.prefixo, erro)) << erro;
+    o.quadros_prefixo = 40;
+    Busca::Resultado b = Busca::buscar(o);
+    ASSERT_TRUE(b.achou) << b.relatorio;
+    const auto& c = b.percurso.roteiro.comandos;
+    ASSERT_GE(c.size(), 4u);
+    EXPECT_EQ(c[0].quadro, 0);
+    EXPECT_EQ(c[0].acao, "mover_direita");
+    EXPECT_EQ(c[1].acao, "correr");
+    EXPECT_EQ(c[2].quadro, 40);
+    EXPECT_EQ(c[2].verbo, "soltar_tudo");
+    for (size_t i = 3; i < c.size(); ++i) EXPECT_GE(c[i].quadro, 40) << i;
+    fs::remove_all(pasta);
+    motor::SceneTree arvore;
+    cenas::preparar(arvore);
+    Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.quadro_conclusao, b.quadros);
+}
+
 TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
     Busca::Resultado b = Busca::buscar(opcoes("R-21", 12));
     EXPECT_FALSE(b.achou);
