@@ -274,6 +274,16 @@ protected:
         o.falar = false;
         return o;
     }
+    // Replays what the search found from a fresh save in a tree of its own:
+    // it must reach the exit on the frame the search saw.
+    void confirmar(const Busca::Resultado& b) {
+        fs::remove_all(pasta);
+        motor::SceneTree arvore;
+        cenas::preparar(arvore);
+        Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
+        EXPECT_TRUE(r.ok) << r.mensagem;
+        EXPECT_EQ(r.quadro_conclusao, b.quadros);
+    }
     fs::path pasta;
 };
 
@@ -282,14 +292,7 @@ TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {
     ASSERT_TRUE(b.achou) << b.relatorio;
     EXPECT_TRUE(b.percurso.espera_concluida);
     EXPECT_FALSE(b.percurso.roteiro.move_a_vezo());
-    // Replayed from a fresh save in a tree of its own, it reaches the exit
-    // on the frame the search saw.
-    fs::remove_all(pasta);
-    motor::SceneTree arvore;
-    cenas::preparar(arvore);
-    Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
-    EXPECT_TRUE(r.ok) << r.mensagem;
-    EXPECT_EQ(r.quadro_conclusao, b.quadros);
+    confirmar(b);
 }
 
 TEST_F(BuscaNaGrade, UmPrefixoEJogadoAntesDaBuscaEAbreOPercurso) {
@@ -309,12 +312,7 @@ TEST_F(BuscaNaGrade, UmPrefixoEJogadoAntesDaBuscaEAbreOPercurso) {
     EXPECT_EQ(c[2].quadro, 40);
     EXPECT_EQ(c[2].verbo, "soltar_tudo");
     for (size_t i = 3; i < c.size(); ++i) EXPECT_GE(c[i].quadro, 40) << i;
-    fs::remove_all(pasta);
-    motor::SceneTree arvore;
-    cenas::preparar(arvore);
-    Reproducao::Resultado r = Reproducao::tocar(arvore, b.percurso);
-    EXPECT_TRUE(r.ok) << r.mensagem;
-    EXPECT_EQ(r.quadro_conclusao, b.quadros);
+    confirmar(b);
 }
 
 TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
