@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <semaphore.h>
@@ -203,6 +204,13 @@ int cristais_pegos(const Jogada& j) {
 }
 
 // Fills a slot with what this run sees now.
+// Folds numbers into one hash, a number at a time (FNV-1a style).
+uint64_t misturar(std::initializer_list<long long> numeros) {
+    uint64_t h = 1469598103934665603ull;
+    for (long long k : numeros) h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull;
+    return h;
+}
+
 void avaliar(Jogada& j, Vaga& v) {
     Vezo* vezo = vezo_de(j);
     Jogo* jogo = Jogo::instancia();
@@ -295,34 +303,14 @@ void avaliar(Jogada& j, Vaga& v) {
         v.nota += Busca::PESO_AGUA * std::min(vezo->tanque, 4.0);
     // Runs that stand in the same place, moving the same way, with the same
     // progress, are one run for the search.
-    uint64_t h = 1469598103934665603ull;
-    auto mistura = [&](long long k) { h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull; };
-    mistura(std::llround(p.x / 2.0));
-    mistura(std::llround(p.y / 2.0));
-    mistura(std::llround(v.vx / 20.0));
-    mistura(std::llround(v.vy / 40.0));
-    mistura(std::llround(vezo->tanque));
-    mistura(v.cristais);
-    mistura(v.alavancas);
-    mistura(v.vidas_perdidas);
-    mistura(v.chefe);
-    mistura(v.tem_pipoca);
-    mistura(j.seguro & Busca::PULAR);
-    v.assinatura = h;
+    v.assinatura = misturar({std::llround(p.x / 2.0), std::llround(p.y / 2.0), std::llround(v.vx / 20.0),
+                             std::llround(v.vy / 40.0), std::llround(vezo->tanque), v.cristais, v.alavancas,
+                             v.vidas_perdidas, v.chefe, v.tem_pipoca, j.seguro & Busca::PULAR});
     // The coarse place: the cell, on the ground or not, still or running
     // (a run-up starts from standing), steam or not, progress.
-    uint64_t c = 1469598103934665603ull;
-    auto junta = [&](long long k) { c = (c ^ static_cast<uint64_t>(k)) * 1099511628211ull; };
-    junta(static_cast<long long>(std::floor(p.x / 16.0)));
-    junta(static_cast<long long>(std::floor(p.y / 16.0)));
-    junta(std::llround(v.vx / 60.0));
-    junta(v.no_chao);
-    junta(v.pode_vapor);
-    junta(v.cristais);
-    junta(v.alavancas);
-    junta(v.vidas_perdidas);
-    junta(v.chefe);
-    v.lugar = c;
+    v.lugar = misturar({static_cast<long long>(std::floor(p.x / 16.0)), static_cast<long long>(std::floor(p.y / 16.0)),
+                        std::llround(v.vx / 60.0), v.no_chao, v.pode_vapor, v.cristais, v.alavancas, v.vidas_perdidas,
+                        v.chefe});
 }
 
 void segurar(Jogada& j, int quero) {

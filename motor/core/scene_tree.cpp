@@ -54,9 +54,7 @@ bool SceneTree::change_scene_now(const std::string& path) {
         log_error("unknown scene '" + path + "'");
         return false;
     }
-    set_current_scene(nullptr);
-    _random.seed(Random::DEFAULT_SEED);
-    set_current_scene(std::move(scene));
+    _open_scene(std::move(scene));
     return true;
 }
 
@@ -95,7 +93,12 @@ void SceneTree::_apply_scene_change() {
         log_error("unknown scene '" + path + "': keeping the current scene");
         return;
     }
-    // The old scene leaves first, then the new one is built in its place.
+    _open_scene(std::move(scene));
+}
+
+void SceneTree::_open_scene(std::unique_ptr<Node> scene) {
+    // The old scene leaves first, then the new one enters in its place,
+    // drawing its random numbers from the start.
     set_current_scene(nullptr);
     _random.seed(Random::DEFAULT_SEED);
     set_current_scene(std::move(scene));

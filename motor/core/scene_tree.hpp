@@ -140,6 +140,7 @@ private:
     void _flush_deferred();
     void _flush_frees();
     void _apply_scene_change();
+    void _open_scene(std::unique_ptr<Node> scene);  // a scene opened by path
     void _advance_timers(double dt);
     void _advance_tweens(double dt);
     void _rebuild_server_order();
