@@ -263,11 +263,13 @@ void Canvas::_text(const std::shared_ptr<Font>& font, Vec2 baseline, const std::
             if (!_cull(x0, y0, x0 + w, y0 + h)) {
                 set_mod(img->texture, c);
                 SDL_FRect d{float(x0), float(y0), float(w), float(h)};
+                auto draw = [&] {
+                    if (!_r._blend_text(*img, d, c)) SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d);
+                };
                 if (_r._in_world) {
-                    // Text is rasterised at the window's scale.
-                    _on_window(x0, y0, x0 + w, y0 + h, [&] { SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d); });
+                    _on_window(x0, y0, x0 + w, y0 + h, draw);  // text is rasterised at the window's scale
                 } else {
-                    SDL_RenderCopyF(_r.sdl(), img->texture, nullptr, &d);
+                    draw();
                 }
                 ++_r._stats.draw_calls;
             }

@@ -20,6 +20,7 @@
 #include "motor/render/font.hpp"
 #include "motor/render/parallax_layer.hpp"
 #include "motor/render/texture.hpp"
+#include "motor/render/tinted_blend.hpp"
 #include "motor/render/tile_layer_drawing.hpp"
 
 namespace motor {
@@ -73,8 +74,10 @@ Renderer::~Renderer() {
     if (_world) SDL_DestroyTexture(_world);
     for (auto& [id, e] : _textures)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
-    for (auto& [key, t] : _texts)
+    for (auto& [key, t] : _texts) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.pixels);
+    }
     if (_owns) {
         SDL_DestroyRenderer(_sdl);
         SDL_FreeSurface(_surface);
@@ -343,8 +346,7 @@ void Renderer::_leave_world_target() {
     SDL_RenderSetClipRect(_sdl, nullptr);
 }
 
-SDL_Surface* Renderer::_copy_surface(int& ox, int& oy) {
-    const int s = _window_scale;
+SDL_Surface* Renderer::_copy_surface(int s, int& ox, int& oy) {
     SDL_Surface* to = _surface;
     ox = oy = 0;
     if (!to && _window) {
@@ -358,6 +360,30 @@ SDL_Surface* Renderer::_copy_surface(int& ox, int& oy) {
         to->h < oy + VIEW_H * s)
         return nullptr;
     return to;
+}
+
+bool Renderer::_blend_text(const TextImage& img, const SDL_FRect& d, Color c) {
+    const SDL_Color tint{c.r8(), c.g8(), c.b8(), c.a8()};
+    if (!img.pixels || (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) return false;
+    if (!(_surface || _window) || SDL_GetRenderTarget(_sdl)) return false;
+    const int s = scale();
+    // Where SDL's software renderer puts it: the corner and size scaled in
+    // floats and cut to whole pixels, from the view's corner.
+    const float k = static_cast<float>(s);
+    const int w = static_cast<int>(d.w * k), h = static_cast<int>(d.h * k);
+    if (w != img.w || h != img.h) return false;  // SDL would stretch it
+    SDL_RenderFlush(_sdl);  // what SDL still holds lands first
+    int ox = 0, oy = 0;
+    SDL_Surface* to = _copy_surface(s, ox, oy);
+    if (!to) return false;
+    SDL_Rect clip{ox, oy, VIEW_W * s, VIEW_H * s};
+    if (SDL_RenderIsClipEnabled(_sdl)) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(_sdl, &r);
+        const SDL_Rect scaled{ox + r.x * s, oy + r.y * s, r.w * s, r.h * s};
+        if (!SDL_IntersectRect(&scaled, &clip, &clip)) return true;
+    }
+    return blend_tinted(img.pixels, to, ox + static_cast<int>(d.x * k), oy + static_cast<int>(d.y * k), clip, tint);
 }
 
 bool Renderer::_clear_window_bars() {
@@ -599,7 +625,7 @@ const Renderer::TextImage* Renderer::text_image(const Font& font, int pixel_size
                 img.texture = SDL_CreateTextureFromSurface(_sdl, s);
                 img.w = s->w;
                 img.h = s->h;
-                SDL_FreeSurface(s);
+                img.pixels = s;
                 if (img.texture) prepare(img.texture);
             }
         }
@@ -621,6 +647,7 @@ void Renderer::_prune() {
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (it->second.used + TEXT_KEEP_FRAMES < _frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.pixels);
             it = _texts.erase(it);
         } else {
             ++it;

@@ -21,7 +21,9 @@
 // the frame under such a drawing is copied to the window when it comes, and
 // whatever comes after it and overlaps it is drawn there too, in order; the
 // rest of the frame is copied at the end. At a scale of 1 everything draws
-// straight.
+// straight. Where the window's pixels are in memory (the off-screen surface,
+// a software window), tinted text is blended into them by our own loop, which
+// gives SDL's pixels at a fraction of its cost.
 #include <SDL.h>
 
 #include <cstdint>
@@ -90,6 +92,7 @@ public:
     SDL_Texture* sdl_texture(const Texture& texture, bool* opaque = nullptr, bool* uniform = nullptr);
     struct TextImage {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the same picture (ARGB8888), for tinted drawing on the CPU
         int w = 0, h = 0;
         uint64_t used = 0;
     };
@@ -132,7 +135,12 @@ private:
     // The pixels the frame's copy is written into (the off-screen surface
     // or a software window's), with the view's top-left corner there; null
     // when SDL makes the copy.
-    SDL_Surface* _copy_surface(int& ox, int& oy);
+    SDL_Surface* _copy_surface(int& ox, int& oy) { return _copy_surface(_window_scale, ox, oy); }
+    SDL_Surface* _copy_surface(int scale, int& ox, int& oy);
+    // A tinted text picture drawn straight into the window's pixels, at d
+    // (logical pixels) inside the renderer's clip, as SDL would draw it;
+    // false when SDL has to draw it (a GPU, a texture target, no tint).
+    bool _blend_text(const TextImage& img, const SDL_FRect& d, Color c);
     // A software window that the frame's copy will cover: only its letterbox
     // bars are cleared (false: clear it whole).
     bool _clear_window_bars();
