@@ -3,7 +3,9 @@
 // of the level scene (backdrop, terrain, pieces, HUD and touch layer) to a
 // target of 1, 2 or 4 times the logical view, each phase also timed on its
 // own. A wide level made of 1-1's grid side by side k times shows whether
-// the cost per piece stays flat.
+// the cost per piece stays flat. The copy to the window leaves alone what it
+// already shows, so a still view costs less than a moving one: the levels
+// are timed standing and walking to and fro (the view scrolling).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include "motor/core/log.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
+#include "motor/render/camera_server.hpp"
 #include "motor/render/renderer.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/mapas/mapa_1_1.hpp"
@@ -88,13 +91,24 @@ struct Mundo {
     }
 };
 
-void medir(benchmark::State& state, Mundo& m) {
+// Walking: the player walks right, then left, this many frames each way.
+constexpr int QUADROS_POR_SENTIDO = 240;
+
+void medir(benchmark::State& state, Mundo& m, bool andando = false) {
     if (!m.r) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
     double fisica = 0, processo = 0, desenho = 0;
+    int quadro = 0, rolou = 0;
+    motor::Vec2 vista = motor::CameraServer::view_origin_of(m.arvore);
     for (auto _ : state) {
+        if (andando && quadro % QUADROS_POR_SENTIDO == 0) {
+            const bool direita = quadro / QUADROS_POR_SENTIDO % 2 == 0;
+            m.arvore.input().action_release(direita ? "mover_esquerda" : "mover_direita");
+            m.arvore.input().action_press(direita ? "mover_direita" : "mover_esquerda");
+        }
+        ++quadro;
         auto t0 = Relogio::now();
         m.arvore.physics_step();
         auto t1 = Relogio::now();
@@ -105,6 +119,9 @@ void medir(benchmark::State& state, Mundo& m) {
         fisica += std::chrono::duration<double, std::micro>(t1 - t0).count();
         processo += std::chrono::duration<double, std::micro>(t2 - t1).count();
         desenho += std::chrono::duration<double, std::micro>(t3 - t2).count();
+        const motor::Vec2 agora = motor::CameraServer::view_origin_of(m.arvore);
+        if (!(agora == vista)) ++rolou;
+        vista = agora;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["fisica_us"] = fisica / n;
@@ -112,6 +129,7 @@ void medir(benchmark::State& state, Mundo& m) {
     state.counters["desenho_us"] = desenho / n;
     state.counters["nos"] = static_cast<double>(m.arvore.node_count());
     state.counters["itens"] = m.r->stats().items;
+    state.counters["vista_rolou"] = static_cast<double>(rolou) / n;  // share of frames the view moved
 }
 
 const char* const FASES[] = {"cenas/fases/fase_1_1", "cenas/fases/fase_1_2", "cenas/fases/fase_1_3",
@@ -125,6 +143,14 @@ void BM_QuadroFase(benchmark::State& state) {
     medir(state, m);
 }
 BENCHMARK(BM_QuadroFase)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1, 2, 4}})->Unit(benchmark::kMicrosecond);
+
+// The same, the player walking to and fro.
+void BM_QuadroFaseAndando(benchmark::State& state) {
+    Mundo m(FASES[state.range(0)], static_cast<int>(state.range(1)), 0);
+    state.SetLabel(std::string(FASES[state.range(0)]) + " " + std::to_string(state.range(1)) + "x walking");
+    medir(state, m, true);
+}
+BENCHMARK(BM_QuadroFaseAndando)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1, 2, 4}})->Unit(benchmark::kMicrosecond);
 
 // Arg: k, the number of copies of 1-1's grid side by side.
 void BM_QuadroFaseLarga(benchmark::State& state) {

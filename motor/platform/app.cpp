@@ -190,6 +190,8 @@ int App::run(SceneTree& tree) {
     while (!tree.quit_requested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // Shown, exposed, resized...: the window's pixels may be new.
+            if (e.type == SDL_WINDOWEVENT && _view) _view->window_changed();
             if (e.type == SDL_QUIT) {
                 tree.quit();
             } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {

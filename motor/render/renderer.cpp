@@ -126,6 +126,7 @@ void Renderer::render(SceneTree& tree) {
     } else {
         cleared = false;
     }
+    if (cleared && !_in_world) _forget_shown();  // the whole window is drawn by SDL this time
 
     _view_origin = CameraServer::view_origin_of(tree);
     _items.clear();
@@ -147,6 +148,7 @@ void Renderer::render(SceneTree& tree) {
         SDL_RenderClear(_sdl);
     } else if (!cleared) {
         SDL_RenderClear(_sdl);
+        _forget_shown();
     }
     for (const Item& item : _items) _draw_item(item);
     if (_in_world) _leave_world_target();
@@ -293,14 +295,14 @@ void expand_row(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
 }
 
 #if defined(__SSE2__)
-// The same for 2 and 4 with 16-byte stores. Rows that start 16-byte aligned
-// (the whole view's width, usually) bypass the cache: they are written once
-// and not read back, which halves the memory traffic of a large window.
-// Other rows (around text) use plain stores; a tail short of 4 pixels is
-// left to expand_row.
-bool expand_row_wide(const uint32_t* src, int n, int s, uint8_t* first, int pitch) {
+// The same for 2 and 4 with 16-byte stores. Streamed rows that start
+// 16-byte aligned bypass the cache: they are written once and not read back,
+// which halves the memory traffic of a large window. Other rows (under text,
+// which is blended over them next) use plain stores; a tail short of 4
+// pixels is left to expand_row.
+bool expand_row_wide(const uint32_t* src, int n, int s, uint8_t* first, int pitch, bool stream) {
     if (s != 2 && s != 4) return false;
-    const bool aligned = reinterpret_cast<uintptr_t>(first) % 16 == 0 && pitch % 16 == 0;
+    const bool aligned = stream && reinterpret_cast<uintptr_t>(first) % 16 == 0 && pitch % 16 == 0;
     auto put = [aligned](uint8_t* d, __m128i v) {
         if (aligned)
             _mm_stream_si128(reinterpret_cast<__m128i*>(d), v);
@@ -406,7 +408,7 @@ bool Renderer::_clear_window_bars() {
     return true;
 }
 
-void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects) {
+void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects, bool stream) {
     // Each logical pixel becomes a square of window pixels, row by row, in
     // the target's own pixels where we have them (SDL's scaled software copy
     // costs several times more).
@@ -433,7 +435,7 @@ void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects) {
             if (to) {
                 at = 0;
                 for (const SDL_Rect& r : rects) {
-                    _expand_to_surface(to, ox, oy, _world_pixels.data() + at, r.w, r);
+                    _expand_changed(to, ox, oy, _world_pixels.data() + at, r, stream);
                     at += static_cast<size_t>(r.w) * r.h;
                 }
                 return;
@@ -443,11 +445,49 @@ void Renderer::_copy_world_out(const std::vector<SDL_Rect>& rects) {
     }
     SDL_SetRenderTarget(_sdl, nullptr);
     SDL_RenderSetClipRect(_sdl, nullptr);
+    _forget_shown();
     for (const SDL_Rect& r : rects) SDL_RenderCopy(_sdl, _world, &r, &r);
 }
 
+void Renderer::_expand_changed(SDL_Surface* to, int ox, int oy, const uint32_t* src, const SDL_Rect& r,
+                               bool stream) {
+    const ShownOn on{to->pixels, to->w, to->h, to->pitch, ox, oy, _window_scale, to->format->format};
+    if (!(on == _shown_on) || _shown.empty()) {
+        _shown.assign(static_cast<size_t>(VIEW_W) * VIEW_H, 0);
+        _known.assign(static_cast<size_t>(VIEW_W) * VIEW_H, 0);
+        _shown_on = on;
+    }
+    for (int y = 0; y < r.h; ++y) {
+        const uint32_t* row = src + static_cast<size_t>(y) * r.w;
+        const size_t at = static_cast<size_t>(r.y + y) * VIEW_W + r.x;
+        uint32_t* shown = _shown.data() + at;
+        uint8_t* known = _known.data() + at;
+        const size_t bytes = static_cast<size_t>(r.w) * 4;
+        if (std::memcmp(shown, row, bytes) == 0 && !std::memchr(known, 0, r.w)) continue;
+        // One span from the first pixel that differs to the last, widened to
+        // whole groups of 4 (the wide copy's stride).
+        auto same = [&](int x) { return known[x] && shown[x] == row[x]; };
+        int first = 0, last = r.w - 1;
+        while (same(first)) ++first;
+        while (same(last)) --last;
+        first -= first % SHOWN_GROUP;
+        last = std::min(r.w - 1, last + SHOWN_GROUP - 1 - last % SHOWN_GROUP);
+        const int n = last - first + 1;
+        _expand_to_surface(to, ox, oy, row + first, n, SDL_Rect{r.x + first, r.y + y, n, 1}, stream);
+        std::memcpy(shown + first, row + first, static_cast<size_t>(n) * 4);
+        std::memset(known + first, 1, n);
+    }
+}
+
+void Renderer::_forget_shown() { _shown_on = ShownOn{}; }
+
+void Renderer::_forget_shown(const SDL_Rect& r) {
+    if (_known.empty()) return;
+    for (int y = r.y; y < r.y + r.h; ++y) std::memset(_known.data() + static_cast<size_t>(y) * VIEW_W + r.x, 0, r.w);
+}
+
 void Renderer::_expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch,
-                                  const SDL_Rect& r) {
+                                  const SDL_Rect& r, bool stream) {
     const int s = _window_scale;
     auto* base = static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(oy) * to->pitch + static_cast<size_t>(ox) * 4;
     const int pitch = to->pitch;
@@ -456,7 +496,7 @@ void Renderer::_expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_
         const uint32_t* row = src + static_cast<size_t>(y) * src_pitch;
         uint8_t* first = base + static_cast<size_t>((r.y + y) * s) * pitch + static_cast<size_t>(r.x) * s * 4;
 #if defined(__SSE2__)
-        if (expand_row_wide(row, r.w, s, first, pitch)) {
+        if (expand_row_wide(row, r.w, s, first, pitch, stream)) {
             streamed = true;
             continue;
         }
@@ -476,7 +516,8 @@ void Renderer::_claim_window_area(const SDL_Rect& r) {
     if (fresh.empty()) return;
     // The window gets the world as it stands there now; the target stays
     // the world's.
-    _copy_world_out(fresh);
+    _copy_world_out(fresh, false);  // text is blended over it next: keep it in the cache
+    for (const SDL_Rect& f : fresh) _forget_shown(f);  // what lands there next is drawn at the window's resolution
     SDL_SetRenderTarget(_sdl, _world);
     _claimed.insert(_claimed.end(), fresh.begin(), fresh.end());
 }

@@ -23,7 +23,9 @@
 // rest of the frame is copied at the end. At a scale of 1 everything draws
 // straight. Where the window's pixels are in memory (the off-screen surface,
 // a software window), tinted text is blended into them by our own loop, which
-// gives SDL's pixels at a fraction of its cost.
+// gives SDL's pixels at a fraction of its cost; and the copy leaves alone the
+// window's pixels that already show the frame's (a still screen costs little
+// at any window size), all but those under text, which are drawn again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -53,6 +55,9 @@ public:
     static constexpr uint64_t TEXT_KEEP_FRAMES = 120;
     // Nodes this far outside the view are still collected (logical pixels).
     static constexpr double CULL_MARGIN = 32.0;
+    // A changed part of a row is copied to the window in groups of this many
+    // logical pixels (the wide copy's stride, keeping its stores aligned).
+    static constexpr int SHOWN_GROUP = 4;
 
     // Draws into a window's renderer (not owned; its logical size must be
     // the view's). With SDL's software renderer and its window, the frame's
@@ -67,6 +72,9 @@ public:
 
     // Clears to clear_color and draws the tree's frame (not presented).
     void render(SceneTree& tree);
+    // The window's pixels may not be the last frame's any more (an event of
+    // the window's): the next frame is copied to it whole.
+    void window_changed() { _forget_shown(); }
     Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
 
     // Off-screen target: the surface, a logical pixel of the last frame
@@ -131,7 +139,8 @@ private:
     void _leave_world_target();
     // From the world's target (the current target) to the window, each a
     // rectangle of logical pixels; the window is the target afterwards.
-    void _copy_world_out(const std::vector<SDL_Rect>& rects);
+    // `stream`: the copy bypasses the cache (nothing reads it back soon).
+    void _copy_world_out(const std::vector<SDL_Rect>& rects, bool stream = true);
     // The pixels the frame's copy is written into (the off-screen surface
     // or a software window's), with the view's top-left corner there; null
     // when SDL makes the copy.
@@ -144,7 +153,14 @@ private:
     // A software window that the frame's copy will cover: only its letterbox
     // bars are cleared (false: clear it whole).
     bool _clear_window_bars();
-    void _expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch, const SDL_Rect& r);
+    void _expand_to_surface(SDL_Surface* to, int ox, int oy, const uint32_t* src, int src_pitch, const SDL_Rect& r,
+                            bool stream);
+    // Copies the rectangle r of the world (its pixels at src, packed) out,
+    // leaving the window's pixels that already show it as they are.
+    void _expand_changed(SDL_Surface* to, int ox, int oy, const uint32_t* src, const SDL_Rect& r, bool stream);
+    // What the window shows is no longer known: next time it is copied whole.
+    void _forget_shown();
+    void _forget_shown(const SDL_Rect& r);
     // The window's part of the world under r is from now on drawn at the
     // window's resolution (text is about to land there).
     void _claim_window_area(const SDL_Rect& r);
@@ -176,6 +192,17 @@ private:
     int _window_scale = 1;   // while drawing into _world
     std::vector<SDL_Rect> _claimed;  // disjoint: parts of the window the world draws at its resolution
     std::vector<uint32_t> _world_pixels;  // off-screen: the world read back for the scaled copy
+    // The logical pixels the window was last given, where `_known` is 1 (text
+    // and what was drawn over it at the window's resolution are not), and
+    // the window they were copied to.
+    std::vector<uint32_t> _shown;
+    std::vector<uint8_t> _known;
+    struct ShownOn {
+        const void* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0, ox = 0, oy = 0, scale = 0;
+        Uint32 format = 0;
+        bool operator==(const ShownOn&) const = default;
+    } _shown_on;
     std::unordered_map<uint64_t, TexEntry> _textures;
     std::unordered_map<std::string, TextImage> _texts;
     std::vector<Item> _items;

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <string>
+
 #include "desenho_comum.hpp"
 #include "motor/render/canvas_layer.hpp"
 #include "motor/render/label_2d.hpp"
@@ -179,6 +182,130 @@ TEST(Quadro, ASoftwareWindowGetsTheScaledFrameInsideItsLetterbox) {
             SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
             EXPECT_TRUE(mesma_cor(em(s, p.x, p.y), p.cor));
         }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(janela);
+}
+
+namespace {
+// The pixels that differ between two frames of one size and format.
+int diferencas(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return -1;
+    int n = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* pa = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        const auto* pb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
+    }
+    return n;
+}
+}  // namespace
+
+TEST(Quadro, AFrameLeftPartlyAsTheWindowShowedItIsTheWholeFrame) {
+    // A renderer kept from frame to frame only copies what changed; each of
+    // its frames must still be the one a new renderer draws from nothing:
+    // pictures that move, come and go, text that moves (what was under it
+    // drawn again), the camera's view sliding, and a frame with nothing new.
+    for (int escala : {2, 3, 4}) {
+        SCOPED_TRACE("scale " + std::to_string(escala));
+        Cena cena;
+        Image img(480, 270);
+        for (int y = 0; y < 270; ++y)
+            for (int x = 0; x < 480; ++x) img.set_pixel(x, y, Color{(x % 50) / 49.0f, (y % 30) / 29.0f, 0.5f, 1});
+        auto* fundo = figura(cena.raiz, Texture::from_image(img), {0, 0});
+        auto* bloco = figura(cena.raiz, chapada(12, 12, VERMELHO), {30, 40});
+        auto* selo = figura(cena.hud, chapada(6, 6, AZUL), {200, 5});
+        auto texto = std::make_unique<Label2D>();
+        texto->text = "000";
+        texto->font_size = 12;
+        texto->font_color = Color{1.0f, 0.8f, 0.2f, 1};
+        auto* placar = cena.hud->add_child(std::move(texto));
+        placar->position = {20, 8};
+
+        auto mantido = Renderer::offscreen(escala);
+        ASSERT_NE(mantido, nullptr);
+        struct Passo {
+            const char* nome;
+            std::function<void()> mudar;
+        };
+        const Passo passos[] = {
+            {"first frame", [] {}},
+            {"nothing new", [] {}},
+            {"a picture moves", [&] { bloco->position = {33, 41}; }},
+            {"text moves and changes", [&] {
+                 placar->position = {60, 30};
+                 placar->text = "012";
+             }},
+            {"a picture goes", [&] { selo->visible = false; }},
+            {"it comes back", [&] { selo->visible = true; }},
+            {"text goes", [&] { placar->visible = false; }},
+            {"the backdrop slides", [&] { fundo->position = {-7, 0}; }},
+            {"nothing new again", [] {}},
+        };
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.nome);
+            p.mudar();
+            mantido->render(cena.tree);
+            auto novo = Renderer::offscreen(escala);
+            ASSERT_NE(novo, nullptr);
+            novo->render(cena.tree);
+            EXPECT_EQ(diferencas(mantido->surface(), novo->surface()), 0);
+        }
+    }
+}
+
+TEST(Quadro, ASoftwareWindowWithNewPixelsGetsTheWholeFrame) {
+    // After an event of the window's, or when its surface is made anew at
+    // another size, nothing of what it showed is trusted.
+    SDL_Window* janela = SDL_CreateWindow("quadro", 0, 0, 1000, 560, 0);
+    ASSERT_NE(janela, nullptr);
+    SDL_Renderer* sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr);
+    SDL_RenderSetLogicalSize(sdl, Renderer::VIEW_W, Renderer::VIEW_H);
+    SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    {
+        Cena cena;
+        figura(cena.raiz, chapada(480, 270, VERDE), {0, 0});
+        figura(cena.raiz, chapada(16, 16, VERMELHO), {100, 50});
+        auto* texto = cena.hud->add_child(std::make_unique<Label2D>());
+        texto->text = "Mundo 1";
+        texto->font_color = Color{1, 0.9f, 0.3f, 1};
+        texto->position = {10, 10};
+        auto sujar = [&] {  // what a new or exposed surface may hold
+            SDL_Surface* s = SDL_GetWindowSurface(janela);
+            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 100, 50));
+        };
+        // The frame a new renderer draws on a soiled window, kept aside.
+        auto do_zero = [&] {
+            sujar();
+            Renderer novo(sdl, janela);
+            novo.render(cena.tree);
+            SDL_RenderFlush(sdl);
+            return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+                SDL_DuplicateSurface(SDL_GetWindowSurface(janela)), &SDL_FreeSurface);
+        };
+        Renderer r(sdl, janela);
+        r.render(cena.tree);
+        r.render(cena.tree);
+
+        sujar();
+        r.window_changed();
+        r.render(cena.tree);
+        SDL_RenderFlush(sdl);
+        auto visto = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+            SDL_DuplicateSurface(SDL_GetWindowSurface(janela)), &SDL_FreeSurface);
+        auto esperado = do_zero();
+        EXPECT_EQ(diferencas(visto.get(), esperado.get()), 0) << "told of an event";
+
+        SDL_SetWindowSize(janela, 1500, 830);  // three times the view
+        SDL_PumpEvents();
+        sujar();
+        r.render(cena.tree);
+        SDL_RenderFlush(sdl);
+        visto.reset(SDL_DuplicateSurface(SDL_GetWindowSurface(janela)));
+        ASSERT_EQ(visto->w, 1500);
+        esperado = do_zero();
+        EXPECT_EQ(diferencas(visto.get(), esperado.get()), 0) << "a surface of another size";
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(janela);
