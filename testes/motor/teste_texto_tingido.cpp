@@ -71,7 +71,7 @@ TEST(MisturaTingida, GivesTheSamePixelsAsSDLsTintedBlit) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(SDL_GetPixelFormatName(c.formato)) + " tint " + std::to_string(c.tinta.r) + "," +
                      std::to_string(c.tinta.g) + "," + std::to_string(c.tinta.b) + "," + std::to_string(c.tinta.a));
-        Superficie texto = superficie(64, 40, SDL_PIXELFORMAT_ARGB8888);
+        Superficie texto = superficie(63, 40, SDL_PIXELFORMAT_ARGB8888);  // odd: a last pixel alone
         Superficie nossa = superficie(160, 90, c.formato);
         Superficie dele = superficie(160, 90, c.formato);
         ASSERT_TRUE(texto && nossa && dele);
@@ -84,7 +84,7 @@ TEST(MisturaTingida, GivesTheSamePixelsAsSDLsTintedBlit) {
         SDL_SetSurfaceColorMod(texto.get(), c.tinta.r, c.tinta.g, c.tinta.b);
         SDL_SetSurfaceAlphaMod(texto.get(), c.tinta.a);
         SDL_SetClipRect(dele.get(), &c.recorte);
-        SDL_Rect onde{c.x, c.y, 64, 40};
+        SDL_Rect onde{c.x, c.y, 63, 40};
         ASSERT_EQ(SDL_BlitSurface(texto.get(), nullptr, dele.get(), &onde), 0);
         ASSERT_TRUE(blend_tinted(texto.get(), nossa.get(), c.x, c.y, c.recorte, c.tinta));
 
