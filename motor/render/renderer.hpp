@@ -78,7 +78,8 @@ public:
     Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
 
     // Off-screen target: the surface, a logical pixel of the last frame
-    // (its top-left window pixel) and the frame as a PNG file.
+    // (its top-left window pixel) and the frame as a PNG file. The surface
+    // is for reading: the next frame leaves alone what it already shows.
     SDL_Surface* surface() const { return _surface; }
     Color pixel(int x, int y) const;
     bool save_png(const std::string& file) const;
