@@ -42,6 +42,24 @@ Color em(SDL_Surface* s, int x, int y) {
     return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
+// A window of w x h drawn by SDL's software renderer, at the view's
+// logical size and a whole-number scale.
+struct JanelaSoftware {
+    SDL_Window* janela = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    JanelaSoftware(int w, int h) {
+        janela = SDL_CreateWindow("quadro", 0, 0, w, h, 0);
+        if (janela) sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) return;
+        SDL_RenderSetLogicalSize(sdl, Renderer::VIEW_W, Renderer::VIEW_H);
+        SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    }
+    ~JanelaSoftware() {
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (janela) SDL_DestroyWindow(janela);
+    }
+};
+
 struct Cena {
     SceneTree tree;
     Node2D* raiz = nullptr;
@@ -150,12 +168,10 @@ TEST(Quadro, AWorldLabelOutOfSightIsLeftOut) {
 TEST(Quadro, ASoftwareWindowGetsTheScaledFrameInsideItsLetterbox) {
     // 1000 x 560 holds the view twice, with 20 px left over at each side and
     // 10 px above and below.
-    SDL_Window* janela = SDL_CreateWindow("quadro", 0, 0, 1000, 560, 0);
-    ASSERT_NE(janela, nullptr);
-    SDL_Renderer* sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
-    ASSERT_NE(sdl, nullptr);
-    SDL_RenderSetLogicalSize(sdl, Renderer::VIEW_W, Renderer::VIEW_H);
-    SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    JanelaSoftware j(1000, 560);
+    ASSERT_NE(j.sdl, nullptr);
+    SDL_Window* janela = j.janela;
+    SDL_Renderer* sdl = j.sdl;
     {
         Cena cena;
         figura(cena.raiz, chapada(16, 16, VERMELHO), {0, 0});
@@ -183,8 +199,6 @@ TEST(Quadro, ASoftwareWindowGetsTheScaledFrameInsideItsLetterbox) {
             EXPECT_TRUE(mesma_cor(em(s, p.x, p.y), p.cor));
         }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(janela);
 }
 
 namespace {
@@ -257,12 +271,10 @@ TEST(Quadro, AFrameLeftPartlyAsTheWindowShowedItIsTheWholeFrame) {
 TEST(Quadro, ASoftwareWindowWithNewPixelsGetsTheWholeFrame) {
     // After an event of the window's, or when its surface is made anew at
     // another size, nothing of what it showed is trusted.
-    SDL_Window* janela = SDL_CreateWindow("quadro", 0, 0, 1000, 560, 0);
-    ASSERT_NE(janela, nullptr);
-    SDL_Renderer* sdl = SDL_CreateRenderer(janela, -1, SDL_RENDERER_SOFTWARE);
-    ASSERT_NE(sdl, nullptr);
-    SDL_RenderSetLogicalSize(sdl, Renderer::VIEW_W, Renderer::VIEW_H);
-    SDL_RenderSetIntegerScale(sdl, SDL_TRUE);
+    JanelaSoftware j(1000, 560);
+    ASSERT_NE(j.sdl, nullptr);
+    SDL_Window* janela = j.janela;
+    SDL_Renderer* sdl = j.sdl;
     {
         Cena cena;
         figura(cena.raiz, chapada(480, 270, VERDE), {0, 0});
@@ -307,6 +319,4 @@ TEST(Quadro, ASoftwareWindowWithNewPixelsGetsTheWholeFrame) {
         esperado = do_zero();
         EXPECT_EQ(diferencas(visto.get(), esperado.get()), 0) << "a surface of another size";
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(janela);
 }

@@ -109,6 +109,18 @@ TEST(MisturaTingida, LeavesFormatsItDoesNotKnowToSDL) {
 
 namespace {
 
+Label2D* rotulo(Node* pai, const std::string& texto, int tamanho, Color cor, Vec2 onde, int contorno = 0,
+                Color cor_contorno = Color{0, 0, 0, 1}) {
+    auto* l = pai->add_child(std::make_unique<Label2D>());
+    l->text = texto;
+    l->font_size = tamanho;
+    l->font_color = cor;
+    l->outline_size = contorno;
+    l->outline_color = cor_contorno;
+    l->position = onde;
+    return l;
+}
+
 // A scene with tinted text in the world and on an interface layer, over a
 // picture whose every pixel differs, so a blend that rounds otherwise shows.
 std::unique_ptr<Node2D> cena_com_texto() {
@@ -121,33 +133,12 @@ std::unique_ptr<Node2D> cena_com_texto() {
     fundo->texture = Texture::from_image(img);
     fundo->centered = false;
 
-    auto placa = raiz->add_child(std::make_unique<Label2D>());
-    placa->text = "Seu Bernardes";
-    placa->font_size = 8;
-    placa->font_color = Color{1.0f, 0.85f, 0.3f, 1};
-    placa->outline_size = 2;
-    placa->outline_color = Color{0.1f, 0.05f, 0.2f, 1};
-    placa->position = {131.3, 40.6};
-
+    rotulo(raiz.get(), "Seu Bernardes", 8, Color{1.0f, 0.85f, 0.3f, 1}, {131.3, 40.6}, 2, Color{0.1f, 0.05f, 0.2f, 1});
     auto camada = raiz->add_child(std::make_unique<CanvasLayer>(5));
-    auto placar = camada->add_child(std::make_unique<Label2D>());
-    placar->text = "000 ✓";
-    placar->font_size = 16;
-    placar->font_color = Color{0.95f, 0.9f, 0.75f, 1};
-    placar->outline_size = 4;
-    placar->outline_color = Color{0.2f, 0.1f, 0.1f, 1};
-    placar->position = {18, 10};
-    auto aviso = camada->add_child(std::make_unique<Label2D>());
-    aviso->text = "Checkpoint!";
-    aviso->font_size = 12;
-    aviso->font_color = Color{1, 1, 1, 1};
+    rotulo(camada, "000 ✓", 16, Color{0.95f, 0.9f, 0.75f, 1}, {18, 10}, 4, Color{0.2f, 0.1f, 0.1f, 1});
+    auto aviso = rotulo(camada, "Checkpoint!", 12, Color{1, 1, 1, 1}, {200, 200});
     aviso->modulate = Color{1, 1, 1, 0.6f};  // fading out
-    aviso->position = {200, 200};
-    auto borda = camada->add_child(std::make_unique<Label2D>());
-    borda->text = "cortado na borda";
-    borda->font_size = 10;
-    borda->font_color = Color{0.4f, 1.0f, 0.6f, 1};
-    borda->position = {440, 262};  // runs past the right and bottom edges
+    rotulo(camada, "cortado na borda", 10, Color{0.4f, 1.0f, 0.6f, 1}, {440, 262});  // past the right and bottom edges
     return raiz;
 }
 
