@@ -67,10 +67,7 @@ private:
     }
 
     void _texto() {
-        const bool comeca = _mapa.size() >= 2 && _mapa[0] == '\n' && _mapa[1] != '\n';
-        const bool termina = _mapa.size() >= 2 && _mapa.back() == '\n' && _mapa[_mapa.size() - 2] != '\n';
-        if (!comeca) _falha("texto", -1, -1, "o texto deve comecar com exatamente uma quebra de linha");
-        if (!termina) _falha("texto", -1, -1, "o texto deve terminar com exatamente uma quebra de linha");
+        for (const std::string& d : VerificadorGrade::falhas_do_texto(_mapa)) _falha("texto", -1, -1, d);
     }
 
     bool _tamanho() {

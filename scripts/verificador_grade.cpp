@@ -210,10 +210,7 @@ private:
 
     // --- rules of every grid -------------------------------------------------
     void _texto() {
-        const bool comeca = _mapa.size() >= 2 && _mapa[0] == '\n' && _mapa[1] != '\n';
-        const bool termina = _mapa.size() >= 2 && _mapa.back() == '\n' && _mapa[_mapa.size() - 2] != '\n';
-        if (!comeca) _falha("texto", -1, -1, "o texto deve comecar com exatamente uma quebra de linha");
-        if (!termina) _falha("texto", -1, -1, "o texto deve terminar com exatamente uma quebra de linha");
+        for (const std::string& d : VerificadorGrade::falhas_do_texto(_mapa)) _falha("texto", -1, -1, d);
     }
 
     bool _tamanho() {
@@ -1144,6 +1141,15 @@ std::vector<std::string> VerificadorGrade::linhas_da_grade(const std::string& ma
             inicio = i + 1;
         }
     return linhas;
+}
+
+std::vector<std::string> VerificadorGrade::falhas_do_texto(const std::string& mapa) {
+    std::vector<std::string> r;
+    const bool comeca = mapa.size() >= 2 && mapa[0] == '\n' && mapa[1] != '\n';
+    const bool termina = mapa.size() >= 2 && mapa.back() == '\n' && mapa[mapa.size() - 2] != '\n';
+    if (!comeca) r.push_back("o texto deve comecar com exatamente uma quebra de linha");
+    if (!termina) r.push_back("o texto deve terminar com exatamente uma quebra de linha");
+    return r;
 }
 
 std::vector<VerificadorGrade::Falha> VerificadorGrade::verificar(const Ficha& ficha, const std::string& mapa) {

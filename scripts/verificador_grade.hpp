@@ -146,4 +146,7 @@ public:
     // The rows as the level builder reads them: the text trimmed of characters
     // up to code 32 at both ends, then split at each line feed.
     static std::vector<std::string> linhas_da_grade(const std::string& mapa);
+    // What breaks the rule "texto" (the grid's text starts and ends with
+    // exactly one line feed): one detail per broken end, none when it holds.
+    static std::vector<std::string> falhas_do_texto(const std::string& mapa);
 };

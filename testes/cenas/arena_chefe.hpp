@@ -119,16 +119,8 @@ protected:
         EXPECT_TRUE(tela->save_png("fotos_chefes/" + nome + ".png")) << nome;
     }
 
-    motor::Label* mensagem() const {
-        for (const auto& c : fase->children())
-            if (auto* camada = dynamic_cast<motor::CanvasLayer*>(c.get()); camada && camada->layer == 40)
-                return dynamic_cast<motor::Label*>(camada->find_child("Texto"));
-        return nullptr;
-    }
-    bool concluida(const std::string& id) const {
-        const auto& feitas = Jogo::instancia()->fases_concluidas;
-        return std::find(feitas.begin(), feitas.end(), id) != feitas.end();
-    }
+    motor::Label* mensagem() const { return mensagem_da_fase(fase); }
+    bool concluida(const std::string& id) const { return fase_concluida(id); }
 
     // After `derrotado`: the level is marked and saved by then, "Chefe
     // vencido!" comes up, the body has faded out, and the next scene is

@@ -1,9 +1,11 @@
 #pragma once
 // A fixture with a fresh scene tree prepared as the game prepares it (input
 // map, scene table, Jogo) and an empty per-user data folder of its own.
-// Base is testing::Test or testing::TestWithParam<...>.
+// Base is testing::Test or testing::TestWithParam<...>. Also two look-ups
+// the level tests share: the level's message line and whether a level is done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,22 @@
 #include "cenas/cena_inicial.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
+#include "motor/render/canvas_layer.hpp"
+#include "motor/ui/label.hpp"
+#include "scripts/jogo.hpp"
+
+// A level's message line (the label "Texto" on its layer 40), or null.
+inline motor::Label* mensagem_da_fase(const motor::Node* fase) {
+    for (const auto& c : fase->children())
+        if (auto* camada = dynamic_cast<motor::CanvasLayer*>(c.get()); camada && camada->layer == 40)
+            return dynamic_cast<motor::Label*>(camada->find_child("Texto"));
+    return nullptr;
+}
+
+inline bool fase_concluida(const std::string& id) {
+    const auto& feitas = Jogo::instancia()->fases_concluidas;
+    return std::find(feitas.begin(), feitas.end(), id) != feitas.end();
+}
 
 template <typename Base = testing::Test>
 class JogoPreparado : public Base {

@@ -71,17 +71,8 @@ protected:
         return s;
     }
 
-    motor::Label* mensagem() {
-        for (const auto& c : fase->children())
-            if (auto* camada = dynamic_cast<motor::CanvasLayer*>(c.get()); camada && camada->layer == 40)
-                return dynamic_cast<motor::Label*>(camada->find_child("Texto"));
-        return nullptr;
-    }
-
-    bool concluida(const std::string& id) const {
-        const auto& feitas = Jogo::instancia()->fases_concluidas;
-        return std::find(feitas.begin(), feitas.end(), id) != feitas.end();
-    }
+    motor::Label* mensagem() const { return mensagem_da_fase(fase); }
+    bool concluida(const std::string& id) const { return fase_concluida(id); }
 
     // --- The controls ---------------------------------------------------------
     void segurar(const std::string& acao) {

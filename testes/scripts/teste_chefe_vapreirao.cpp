@@ -26,6 +26,7 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -101,12 +102,7 @@ protected:
         motor::read_text_file((pasta / "vapreira.json").string(), s);
         return s;
     }
-    motor::Label* mensagem() {
-        for (const auto& c : fase->children())
-            if (auto* camada = dynamic_cast<motor::CanvasLayer*>(c.get()); camada && camada->layer == 40)
-                return dynamic_cast<motor::Label*>(camada->find_child("Texto"));
-        return nullptr;
-    }
+    motor::Label* mensagem() { return mensagem_da_fase(fase); }
     // RITMO played out: the middle and right valves, then the left one
     // once its pipe is off; she ends on the left valve.
     void vencer_ritmo() {

@@ -29,6 +29,7 @@
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -116,12 +117,7 @@ protected:
         auto* area = fase()->find_child("Checkpoint");
         return area ? dynamic_cast<motor::Sprite*>(area->find_child("Visual")) : nullptr;
     }
-    motor::Label* texto_da_mensagem() {
-        for (const auto& c : fase()->children())
-            if (auto* camada = dynamic_cast<motor::CanvasLayer*>(c.get()); camada && camada->layer == 40)
-                return dynamic_cast<motor::Label*>(camada->find_child("Texto"));
-        return nullptr;
-    }
+    motor::Label* texto_da_mensagem() { return mensagem_da_fase(fase()); }
     std::string save() {
         std::string s;
         motor::read_text_file((pasta / "vapreira.json").string(), s);
