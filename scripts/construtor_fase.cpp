@@ -677,6 +677,9 @@ void ConstrutorFase::_on_saida(motor::Node* corpo) {
 }
 
 void ConstrutorFase::_chefe_derrotado(double atraso) {
+    // A player who has died does not win the fight in the wait before the
+    // reload (a boss's timer runs whatever happens to her): it starts again.
+    if (_vezo_morreu) return;
     if (Jogo* jogo = Jogo::instancia()) {
         jogo->marcar_fase_concluida(_nome_da_fase());
         jogo->salvar();

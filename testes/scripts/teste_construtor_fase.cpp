@@ -416,6 +416,26 @@ TEST_F(ConstrutorFaseCena, ChefeVencidoSalvaAntesDaMensagem) {
     EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_2_1");
 }
 
+TEST_F(ConstrutorFaseCena, UmChefeVencidoDepoisQueElaMorreuNaoContaEAArenaRecomeca) {
+    // The boss's puzzle can come out in the wait before the reload (a timer
+    // that runs whatever happens to her): the level is not won by that.
+    abrir("1-5");
+    ChefeTeste* chefe = nullptr;
+    fase()->visit([&](motor::Node* n) {
+        if (auto* c = dynamic_cast<ChefeTeste*>(n)) chefe = c;
+    });
+    ASSERT_NE(chefe, nullptr);
+    vezo()->position = {40, 400};
+    fase()->_physics_process(1.0 / 60);
+    arvore->steps(30);  // half a second of the 0.8 s wait
+    chefe->derrotado.emit();
+    EXPECT_TRUE(jogo().fases_concluidas.empty());
+    EXPECT_TRUE(fase()->_mensagens_mostradas().empty());
+    EXPECT_EQ(save().find("\"1-5\""), std::string::npos);
+    passos_ate_trocar(60);
+    EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_1_5");
+}
+
 TEST_F(ConstrutorFaseCena, UmChefeEmQualquerProfundidadeTemSuaVitoriaLigada) {
     abrir("2-2");
     ChefeTeste* chefe = nullptr;
