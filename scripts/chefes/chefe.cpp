@@ -63,6 +63,13 @@ void Chefe::_sumir_corpo() { Arte::sumir(find_child(CORPO)); }
 
 void Chefe::_vencer(const std::function<void()>& limpar) {
     if (vencido) return;
+    // A player who has died in the wait before the reload beats nothing:
+    // the fight starts again as it stood.
+    for (motor::Node* n = parent(); n; n = n->parent())
+        if (auto* fase = dynamic_cast<ConstrutorFase*>(n)) {
+            if (fase->vezo_morreu()) return;
+            break;
+        }
     vencido = true;
     if (limpar) limpar();
     if (tree()) {

@@ -25,6 +25,7 @@
 #include "motor/render/sprite.hpp"
 #include "motor/ui/color_rect.hpp"
 #include "motor/ui/label.hpp"
+#include "scripts/chefes/chefe.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
@@ -38,6 +39,12 @@ namespace {
 
 // A boss of the test: only its victory signal.
 struct ChefeTeste : motor::Node2D, ConstrutorFase::Derrotavel {};
+
+// A boss on the shared frame whose puzzle the test solves by hand.
+struct ChefeDeEnsaio : Chefe {
+    ChefeDeEnsaio() : Chefe("ChefeDeEnsaio", 288.0) {}
+    void vencer() { _vencer(); }
+};
 
 // Counts the mouse presses that reach the game.
 struct Sonda : motor::Node {
@@ -81,6 +88,7 @@ protected:
             auto* arena = f.add_child(std::make_unique<motor::Node2D>("Arena"));
             arena->add_child(std::make_unique<motor::Node2D>("Palco"))->add_child(std::make_unique<ChefeTeste>());
         });
+        FaseTeste::registrar("3-2", "basica", [](FaseTeste& f) { f.add_child(std::make_unique<ChefeDeEnsaio>()); });
         FaseTeste::registrar("9-1", "sem_inicio");
         FaseTeste::registrar("9-2", "dois_inicios");
         if (!motor::Scenes::has(CF::MAPA_MUNDO))
@@ -434,6 +442,29 @@ TEST_F(ConstrutorFaseCena, UmChefeVencidoDepoisQueElaMorreuNaoContaEAArenaRecome
     EXPECT_EQ(save().find("\"1-5\""), std::string::npos);
     passos_ate_trocar(60);
     EXPECT_EQ(arvore->current_scene_path(), "cenas/fases/fase_1_5");
+}
+
+TEST_F(ConstrutorFaseCena, OChefeNaoSeDaPorVencidoDepoisQueElaMorreu) {
+    // The boss itself runs no victory then: no pose, no clean-up, nothing
+    // saved; a living player still beats it.
+    for (bool morre : {true, false}) {
+        SCOPED_TRACE(morre ? "she died" : "she lives");
+        abrir("3-2");
+        ChefeDeEnsaio* chefe = nullptr;
+        fase()->visit([&](motor::Node* n) {
+            if (auto* c = dynamic_cast<ChefeDeEnsaio*>(n)) chefe = c;
+        });
+        ASSERT_NE(chefe, nullptr);
+        if (morre) {
+            vezo()->position = {40, 400};
+            fase()->_physics_process(1.0 / 60);
+        }
+        arvore->steps(2);
+        chefe->vencer();
+        EXPECT_EQ(chefe->vencido, !morre);
+        EXPECT_EQ(vezo()->estado == Vezo::Estado::VITORIA, !morre);
+        EXPECT_EQ(jogo().fases_concluidas.empty(), morre);
+    }
 }
 
 TEST_F(ConstrutorFaseCena, UmChefeEmQualquerProfundidadeTemSuaVitoriaLigada) {
