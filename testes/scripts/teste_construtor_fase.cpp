@@ -103,6 +103,15 @@ protected:
 
     Jogo& jogo() { return *Jogo::instancia(); }
     ConstrutorFase* fase() { return dynamic_cast<ConstrutorFase*>(arvore->current_scene()); }
+    // The (last) node of type T under the level, or null.
+    template <typename T>
+    T* na_fase() {
+        T* achado = nullptr;
+        fase()->visit([&](motor::Node* n) {
+            if (auto* c = dynamic_cast<T*>(n)) achado = c;
+        });
+        return achado;
+    }
     Vezo* vezo() { return fase() ? fase()->vezo.get() : nullptr; }
     void abrir(const std::string& id) { ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase(id))); }
     // Puts the player's feet at `pes`, standing still, and lets physics see it.
@@ -405,10 +414,7 @@ TEST_F(ConstrutorFaseCena, DesafioEstrela) {
 
 TEST_F(ConstrutorFaseCena, ChefeVencidoSalvaAntesDaMensagem) {
     abrir("1-5");
-    ChefeTeste* chefe = nullptr;
-    fase()->visit([&](motor::Node* n) {
-        if (auto* c = dynamic_cast<ChefeTeste*>(n)) chefe = c;
-    });
+    auto* chefe = na_fase<ChefeTeste>();
     ASSERT_NE(chefe, nullptr);
     // The save holds the completion when the message shows.
     std::string no_momento;
@@ -428,10 +434,7 @@ TEST_F(ConstrutorFaseCena, UmChefeVencidoDepoisQueElaMorreuNaoContaEAArenaRecome
     // The boss's puzzle can come out in the wait before the reload (a timer
     // that runs whatever happens to her): the level is not won by that.
     abrir("1-5");
-    ChefeTeste* chefe = nullptr;
-    fase()->visit([&](motor::Node* n) {
-        if (auto* c = dynamic_cast<ChefeTeste*>(n)) chefe = c;
-    });
+    auto* chefe = na_fase<ChefeTeste>();
     ASSERT_NE(chefe, nullptr);
     vezo()->position = {40, 400};
     fase()->_physics_process(1.0 / 60);
@@ -450,10 +453,7 @@ TEST_F(ConstrutorFaseCena, OChefeNaoSeDaPorVencidoDepoisQueElaMorreu) {
     for (bool morre : {true, false}) {
         SCOPED_TRACE(morre ? "she died" : "she lives");
         abrir("3-2");
-        ChefeDeEnsaio* chefe = nullptr;
-        fase()->visit([&](motor::Node* n) {
-            if (auto* c = dynamic_cast<ChefeDeEnsaio*>(n)) chefe = c;
-        });
+        auto* chefe = na_fase<ChefeDeEnsaio>();
         ASSERT_NE(chefe, nullptr);
         if (morre) {
             vezo()->position = {40, 400};
@@ -469,10 +469,7 @@ TEST_F(ConstrutorFaseCena, OChefeNaoSeDaPorVencidoDepoisQueElaMorreu) {
 
 TEST_F(ConstrutorFaseCena, UmChefeEmQualquerProfundidadeTemSuaVitoriaLigada) {
     abrir("2-2");
-    ChefeTeste* chefe = nullptr;
-    fase()->visit([&](motor::Node* n) {
-        if (auto* c = dynamic_cast<ChefeTeste*>(n)) chefe = c;
-    });
+    auto* chefe = na_fase<ChefeTeste>();
     ASSERT_NE(chefe, nullptr);
     ASSERT_NE(chefe->parent()->parent()->parent(), nullptr);
     EXPECT_EQ(chefe->parent()->parent()->name(), "Arena");
