@@ -109,9 +109,6 @@ public:
         motor::Signal<> derrotado;
     };
 
-    // The player has died and the reload is pending: nothing is won now.
-    bool vezo_morreu() const { return _vezo_morreu; }
-
     using Linhas = std::vector<std::string>;
     // A prefabricated piece: makes one fresh instance.
     using Cena = std::function<std::unique_ptr<motor::Node>()>;

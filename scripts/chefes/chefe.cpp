@@ -63,20 +63,17 @@ void Chefe::_sumir_corpo() { Arte::sumir(find_child(CORPO)); }
 
 void Chefe::_vencer(const std::function<void()>& limpar) {
     if (vencido) return;
-    // A player who has died in the wait before the reload beats nothing:
-    // the fight starts again as it stood.
-    for (motor::Node* n = parent(); n; n = n->parent())
-        if (auto* fase = dynamic_cast<ConstrutorFase*>(n)) {
-            if (fase->vezo_morreu()) return;
-            break;
-        }
-    vencido = true;
-    if (limpar) limpar();
+    Vezo* v = nullptr;
     if (tree()) {
         const auto jogadores = tree()->get_nodes_in_group("vezo");
-        if (!jogadores.empty())
-            if (auto* v = dynamic_cast<Vezo*>(jogadores.front())) v->comemorar();
+        if (!jogadores.empty()) v = dynamic_cast<Vezo*>(jogadores.front());
     }
+    // A player who has died in the wait before the reload beats nothing:
+    // the fight starts again as it stood.
+    if (v && v->morta()) return;
+    vencido = true;
+    if (limpar) limpar();
+    if (v) v->comemorar();
     if (Jogo* jogo = Jogo::instancia()) {
         jogo->limpar_checkpoint();
         jogo->salvar();

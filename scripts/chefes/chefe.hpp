@@ -85,7 +85,7 @@ protected:
     // The victory sequence, once per fight: `vencido`, then `limpar` (the
     // boss's own mark and clean-up), the victory pose of the player in the
     // group "vezo" if there is one, the checkpoint cleared, the save, and
-    // last `derrotado`. Nothing, while the level's player has died.
+    // last `derrotado`. Nothing, while that player has died.
     void _vencer(const std::function<void()>& limpar = {});
 
 private:
