@@ -11,7 +11,6 @@ constexpr float PI_F = 3.14159265f;
 constexpr Cor PELE = Cor::hex("#d99a66");
 constexpr Cor PELE_SOMBRA = Cor::hex("#a8744c");
 constexpr Cor FELTRO = Cor::hex("#2f8a5a");
-constexpr Cor FELTRO_ESCURO = Cor::hex("#1e5a40");
 constexpr Cor COLETE = Cor::hex("#b0304a");
 constexpr Cor COLETE_ESCURO = Cor::hex("#6a1a3a");
 constexpr Cor PRETO = Cor::hex("#2a2030");
