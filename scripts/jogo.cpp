@@ -51,7 +51,12 @@ std::vector<std::string> textos_de(const json& dados, const char* chave, bool no
 
 Jogo::Jogo() : motor::Node("Jogo") {
     g_instancia = this;
-    if (std::string caminho = caminho_save(); !caminho.empty()) motor::remove_stale_temp_files(caminho);
+    // What killed writes left of the save and of its backup (an earlier
+    // version wrote the backup through a temporary file too).
+    if (std::string caminho = caminho_save(); !caminho.empty()) {
+        motor::remove_stale_temp_files(caminho);
+        motor::remove_stale_temp_files(caminho + SUFIXO_ANTERIOR);
+    }
     carregar();
 }
 

@@ -51,8 +51,9 @@ public:
 
     using Cristais = std::array<bool, CRISTAIS_POR_FASE>;
 
-    // Removes the temporary files a killed save left in motor::user_data_dir()
-    // and loads the save file at once.
+    // Removes the temporary files killed saves left in motor::user_data_dir()
+    // (of the save and of its backup; never one that another running copy of
+    // the game is writing) and loads the save file at once.
     Jogo();
     ~Jogo() override;
 

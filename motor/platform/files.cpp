@@ -8,6 +8,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <csignal>
+#include <ctime>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,9 @@ namespace {
 constexpr int TEMP_NAME_ATTEMPTS = 64;
 constexpr const char* TEMP_MARK = ".tmp";
 constexpr size_t READ_CHUNK = 64 * 1024;
+// A temporary file this old is a leftover whoever wrote it: a save takes
+// milliseconds, and even a stalled disk gives up long before an hour.
+constexpr time_t STALE_TEMP_AGE_S = 60 * 60;
 
 std::string g_override;
 long g_fail_after = -1;
@@ -100,6 +105,23 @@ bool sync_folder(const std::string& folder) {
     if (ok) observe("sync-folder " + folder);
     return ok;
 }
+
+// The writer's pid from a temporary name's unique part ("<pid>.<n>.<letters>"),
+// or 0 when the part does not start with one.
+pid_t writer_of(const std::string& unique) {
+    size_t dot = unique.find('.');
+    if (dot == 0 || dot == std::string::npos || dot > 9) return 0;
+    long pid = 0;
+    for (size_t i = 0; i < dot; ++i) {
+        if (unique[i] < '0' || unique[i] > '9') return 0;
+        pid = pid * 10 + (unique[i] - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Only "no such process" says a writer is gone: a process of another user
+// (EPERM) is alive too.
+bool process_gone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
@@ -215,6 +237,10 @@ int remove_stale_temp_files(const std::string& path) {
         if (name != old_name && name.rfind(prefix, 0) != 0) continue;
         struct stat st{};
         if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Another copy of the game may be writing this one right now.
+        bool old = std::time(nullptr) - st.st_mtime >= STALE_TEMP_AGE_S;
+        bool writer_gone = name != old_name && process_gone(writer_of(name.substr(prefix.size())));
+        if (!old && !writer_gone) continue;
         // unlinkat removes the entry itself: were it swapped for a link
         // meanwhile, the link goes, never what it points at.
         if (::unlinkat(dir_fd, name.c_str(), 0) == 0) ++removed;

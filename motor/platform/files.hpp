@@ -44,10 +44,13 @@ bool read_text_file(const std::string& path, std::string& out);
 // Writes atomically; false (and the old file untouched) on any failure.
 bool write_text_file_atomic(const std::string& path, const std::string& text);
 // The temporary files write_text_file_atomic makes for `path` are named
-// "<file>.tmp.<unique part>" in its folder (earlier versions used
-// "<file>.tmp"). Removes those a killed write left behind: regular files
-// only; a link or a folder under such a name is left alone and never
-// followed. Returns how many were removed.
+// "<file>.tmp.<pid>.<unique part>" in its folder, after the process that
+// writes them (earlier versions used "<file>.tmp" and other unique parts).
+// Removes those a killed write left behind: a temporary file whose writer
+// is no longer running, or one older than an hour; a file another running
+// copy of the game may be writing stays. Regular files only: a link or a
+// folder under such a name is left alone and never followed. Returns how
+// many were removed.
 int remove_stale_temp_files(const std::string& path);
 // Renames a file (same folder); false on failure.
 bool rename_file(const std::string& from, const std::string& to);

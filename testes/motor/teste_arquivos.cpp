@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "motor/core/log.hpp"
 #include "motor/platform/files.hpp"
+#include "testes/apoio/arquivos_teste.hpp"
 
 using namespace motor;
 namespace fs = std::filesystem;
@@ -149,6 +153,8 @@ TEST(Arquivos, StaleTempFilesOfOurNamingAreRemovedButNoLinkOrFolder) {
     escrever(d / "a.json", "o save");
     escrever(d / "a.json.tmp", "resto antigo");
     escrever(d / "a.json.tmp.123.4.abcdefgh", "resto");
+    envelhecer(d / "a.json.tmp", std::chrono::hours(2));
+    envelhecer(d / "a.json.tmp.123.4.abcdefgh", std::chrono::hours(2));
     fs::create_symlink(fora / "alvo", d / "a.json.tmp.link");
     fs::create_directory_symlink(fora, d / "a.json.tmp.linkpasta");
     fs::create_directory(d / "a.json.tmp.pasta");
@@ -167,6 +173,84 @@ TEST(Arquivos, StaleTempFilesOfOurNamingAreRemovedButNoLinkOrFolder) {
     EXPECT_EQ(remove_stale_temp_files((d / "nao_existe" / "a.json").string()), 0);
     fs::remove_all(d);
     fs::remove_all(fora);
+}
+
+// A temporary file goes when its writer (the pid in its name) has ended, or
+// when it is over an hour old; one a running process may still be writing,
+// or one that names no writer, stays while it is young.
+TEST(Arquivos, StaleTempFilesAreThoseOfEndedWritersOrOverAnHourOld) {
+    const std::string morto = std::to_string(pid_de_um_processo_morto());
+    const std::string eu = std::to_string(::getpid());
+    const std::string pai = std::to_string(::getppid());
+    struct Caso {
+        std::string nome;
+        std::chrono::seconds idade;
+        bool removido;
+    };
+    const Caso casos[] = {
+        {"a.json.tmp." + morto + ".1.abcdefgh", std::chrono::seconds(0), true},
+        {"a.json.tmp." + morto + ".2.abcdefgh", std::chrono::minutes(5), true},
+        {"a.json.tmp." + eu + ".1.abcdefgh", std::chrono::seconds(0), false},
+        {"a.json.tmp." + eu + ".2.abcdefgh", std::chrono::minutes(59), false},
+        {"a.json.tmp." + eu + ".3.abcdefgh", std::chrono::minutes(61), true},
+        {"a.json.tmp." + pai + ".1.abcdefgh", std::chrono::seconds(0), false},
+        {"a.json.tmp." + pai + ".2.abcdefgh", std::chrono::hours(2), true},
+        {"a.json.tmp", std::chrono::seconds(0), false},
+        {"a.json.tmp.x", std::chrono::minutes(30), false},
+        {"a.json.tmp.x1", std::chrono::hours(2), true},
+        {"a.json.tmp", std::chrono::hours(2), true},
+        {"a.json.tmp.0.1.abcdefgh", std::chrono::seconds(0), false},
+        {"a.json.tmp.-1.1.abcdefgh", std::chrono::seconds(0), false},
+        {"a.json.tmp.99999999999.1.abcdefgh", std::chrono::seconds(0), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::path d = pasta_temporaria("restos_dono");
+        escrever(d / c.nome, "resto");
+        envelhecer(d / c.nome, c.idade);
+        EXPECT_EQ(remove_stale_temp_files((d / "a.json").string()), c.removido ? 1 : 0);
+        EXPECT_EQ(fs::exists(d / c.nome), !c.removido);
+        fs::remove_all(d);
+    }
+}
+
+// Another copy of the game starts (and saves) while this one is in the
+// middle of a save: the start-up clean-up leaves this copy's temporary file
+// alone, so both saves go through and nothing is logged.
+TEST(Arquivos, ACopyStartingInTheMiddleOfAWriteLeavesItAlone) {
+    struct Caso {
+        const char* nome;
+        bool outra_grava;
+    };
+    const Caso casos[] = {{"a outra copia so comeca", false}, {"a outra copia comeca e grava", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::path d = pasta_temporaria("duas_copias");
+        const std::string arq = (d / "a.json").string();
+        ASSERT_TRUE(write_text_file_atomic(arq, "antes"));
+        int status_da_outra = -1;
+        bool dentro = false;
+        observe_writes_for_tests([&](const std::string& passo) {
+            if (dentro || passo.rfind("create ", 0) != 0) return;
+            dentro = true;
+            pid_t outra = ::fork();
+            if (outra == 0) {
+                remove_stale_temp_files(arq);
+                bool ok = !c.outra_grava || write_text_file_atomic(arq, "da outra");
+                ::_exit(ok ? 0 : 1);
+            }
+            ::waitpid(outra, &status_da_outra, 0);
+        });
+        log_capture_start();
+        EXPECT_TRUE(write_text_file_atomic(arq, "desta"));
+        observe_writes_for_tests({});
+        EXPECT_TRUE(log_captured().empty()) << log_captured().front();
+        log_capture_stop();
+        EXPECT_TRUE(WIFEXITED(status_da_outra) && WEXITSTATUS(status_da_outra) == 0) << "the other copy's save";
+        EXPECT_EQ(ler(arq), "desta") << "the later rename wins";
+        EXPECT_EQ(entradas(d), std::vector<std::string>{"a.json"});
+        fs::remove_all(d);
+    }
 }
 
 TEST(Arquivos, CappedReadTakesOnlyARegularFileUpToTheCap) {

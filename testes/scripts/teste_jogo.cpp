@@ -14,6 +14,7 @@
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/jogo.hpp"
+#include "testes/apoio/arquivos_teste.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -481,19 +482,38 @@ TEST_F(JogoTeste, SavingGoesAroundLinksAndFoldersPlantedAtTempNames) {
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(base + ".tmp.b")));
 }
 
+// Leftovers of killed writes, of the save and of its backup, go at the start:
+// those whose writer has ended and those over an hour old. What a running
+// copy of the game may be writing stays, and so does a link.
 TEST_F(JogoTeste, TheStartRemovesTempFilesAKilledSaveLeft) {
     fs::path fora = pasta / "fora";
     fs::create_directories(fora);
     escrever(fora / "alvo", "intocado");
     escrever(save(), R"({"gotas": 6})");
     const std::string base = save().string();
-    escrever(base + ".tmp", R"({"gotas": 1})");
-    escrever(base + ".tmp.4242.7.qwertyui", R"({"gotas": 2)");
+    const std::string morto = std::to_string(pid_de_um_processo_morto());
+    const std::string vivo = std::to_string(::getppid());
+    struct Caso {
+        std::string nome;
+        std::chrono::seconds idade;
+        bool fica;
+    };
+    const Caso casos[] = {
+        {base + ".tmp", std::chrono::hours(2), false},
+        {base + ".tmp." + morto + ".7.qwertyui", std::chrono::seconds(0), false},
+        {base + ".tmp." + vivo + ".7.qwertyui", std::chrono::seconds(0), true},
+        {base + ".anterior.tmp", std::chrono::hours(2), false},
+        {base + ".anterior.tmp." + morto + ".3.asdfghjk", std::chrono::seconds(0), false},
+        {base + ".anterior.tmp." + vivo + ".3.asdfghjk", std::chrono::seconds(0), true},
+    };
+    for (const Caso& c : casos) {
+        escrever(c.nome, R"({"gotas": 2)");
+        envelhecer(c.nome, c.idade);
+    }
     fs::create_symlink(fora / "alvo", base + ".tmp.link");
     Jogo jogo;
     EXPECT_EQ(jogo.gotas, 6);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(base + ".tmp")));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(base + ".tmp.4242.7.qwertyui")));
+    for (const Caso& c : casos) EXPECT_EQ(fs::exists(fs::symlink_status(c.nome)), c.fica) << c.nome;
     EXPECT_TRUE(fs::is_symlink(base + ".tmp.link"));
     EXPECT_EQ(ler(fora / "alvo"), "intocado");
 }
