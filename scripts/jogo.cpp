@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 #include <unordered_set>
 
 #include "motor/core/log.hpp"
@@ -131,12 +134,13 @@ std::string Jogo::proxima_fase(const std::string& id) {
 }
 
 void Jogo::novo_jogador() {
-    // The save on disk before anything changes; kept aside below, before
-    // the new player's save replaces it.
-    std::string caminho = caminho_save();
-    std::string antigo;
-    bool tem_antigo = !caminho.empty() &&
-                      motor::read_file_capped(caminho, antigo, TAMANHO_MAXIMO_SAVE) == motor::ReadStatus::ok;
+    // What the reset changes, put back should the save it replaces not be
+    // kept (modo_uma_mao, espelhado and checkpoint_pos keep their values).
+    auto progresso = [this] {
+        return std::tie(gotas, vidas, selos, cristais, fase_atual, carimbos, fases_concluidas, historia_vista,
+                        estrelas_vencidas, traje_aguadeira, bateria_lanterna, tem_checkpoint);
+    };
+    const auto antes = std::apply([](const auto&... campo) { return std::make_tuple(campo...); }, progresso());
     gotas = 0;
     vidas = VIDAS_INICIAIS;
     selos.clear();
@@ -149,7 +153,10 @@ void Jogo::novo_jogador() {
     traje_aguadeira = false;
     bateria_lanterna = BATERIA_MAX;
     limpar_checkpoint();
-    if (tem_antigo) _guardar_anterior(caminho, antigo);
+    if (std::string caminho = caminho_save(); !caminho.empty() && !_guardar_anterior(caminho)) {
+        progresso() = antes;
+        return;
+    }
     salvar();
     gotas_mudaram.emit(gotas);
 }
@@ -262,13 +269,29 @@ void Jogo::_guardar_corrompido(const std::string& caminho, const std::string& mo
         motor::log_warn("O save '" + caminho + "' " + motivo + " e não pôde ser posto de lado.");
 }
 
-// The save about to be replaced, copied atomically over the one kept before.
-// A save that holds nothing but a new player's progress (the button pressed
-// twice) would only push the real one out, so it is not kept.
-void Jogo::_guardar_anterior(const std::string& caminho, const std::string& texto_antigo) {
-    if (texto_antigo == _texto_save()) return;
-    if (!motor::write_text_file_atomic(caminho + SUFIXO_ANTERIOR, texto_antigo))
-        motor::log_warn("O save anterior não pôde ser guardado em '" + caminho + SUFIXO_ANTERIOR + "'.");
+// The save about to be replaced is renamed to the backup's name (one
+// generation: the backup before it goes), which needs no room on the disk;
+// a link is moved as the link, never followed. A save that holds nothing but
+// a new player's progress (the button pressed twice) stays, so the real one
+// kept before is not pushed out. False, with the reason in the log, when the
+// save is there and cannot be kept: then nothing may replace it.
+bool Jogo::_guardar_anterior(const std::string& caminho) {
+    std::string antigo;
+    switch (motor::read_file_capped(caminho, antigo, TAMANHO_MAXIMO_SAVE)) {
+    case motor::ReadStatus::missing:
+        return true;
+    case motor::ReadStatus::ok:
+        if (antigo == _texto_save()) return true;
+        break;
+    default:  // kept as it is, whatever it holds
+        break;
+    }
+    const std::string destino = caminho + SUFIXO_ANTERIOR;
+    if (motor::rename_file(caminho, destino)) return true;
+    const int erro = errno;
+    motor::log_warn("O save não pôde ser guardado como '" + destino + "' (" + std::strerror(erro) +
+                    "); o progresso não foi apagado.");
+    return false;
 }
 
 void Jogo::_notification(int what) {

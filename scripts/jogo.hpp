@@ -98,7 +98,8 @@ public:
     // outside the order.
     static std::string proxima_fase(const std::string& id);
     // Progress back to the start, then saved at once. The save it replaces is
-    // first kept as vapreira.json.anterior.
+    // first kept as vapreira.json.anterior (renamed, so a full disk cannot
+    // stop it); when it cannot be kept, nothing is reset and the log says why.
     void novo_jogador();
     // Writes the save file atomically; a failure logs a warning and keeps
     // everything in memory.
@@ -114,6 +115,6 @@ public:
 private:
     void _aplicar(const nlohmann::json& dados);
     void _guardar_corrompido(const std::string& caminho, const std::string& motivo);
-    void _guardar_anterior(const std::string& caminho, const std::string& texto_antigo);
+    bool _guardar_anterior(const std::string& caminho);
     std::string _texto_save() const;
 };

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
@@ -556,6 +558,91 @@ TEST_F(JogoTeste, NewPlayerKeepsThePreviousSaveAside) {
     fs::rename(anterior, save());
     Jogo de_volta;
     EXPECT_EQ(de_volta.fases_concluidas, std::vector<std::string>{"1-2"});
+}
+
+// "Novo jogador" on a disk with no room for a copy of the old save (8 KiB
+// left for a save of over 20 KB, or none at all) still keeps the old save as
+// the backup; with a folder at the backup's name, where no save can go,
+// nothing is reset and the log says why. With VAPREIRA_DISCO_CHEIO naming a
+// folder on a small file system of its own (ferramentas/disco_cheio.sh), the
+// disk cases fill that file system for real instead of failing the writes.
+TEST_F(JogoTeste, NewPlayerKeepsTheOldSaveOnAFullDiskOrDoesNotReset) {
+    struct Caso {
+        const char* nome;
+        long bytes_livres;  // negative: the disk has room
+        bool pasta_no_anterior;
+        bool reinicia;
+        bool grava_o_novo;
+    };
+    const Caso casos[] = {
+        {"8 KiB livres", 8192, false, true, true},
+        {"disco cheio", 0, false, true, false},
+        {"pasta no lugar do anterior", -1, true, false, false},
+    };
+    const char* disco_cheio = std::getenv("VAPREIRA_DISCO_CHEIO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool disco_de_verdade = disco_cheio && c.bytes_livres >= 0;
+        const fs::path dados = disco_de_verdade ? fs::path(disco_cheio) : pasta;
+        for (auto& e : fs::directory_iterator(dados)) fs::remove_all(e.path());
+        motor::set_user_data_dir(dados.string());
+        const fs::path save = dados / "vapreira.json", anterior = dados / "vapreira.json.anterior";
+        motor::log_capture_start();
+
+        Jogo jogo;
+        jogo.gotas = 42;
+        jogo.marcar_fase_concluida("1-1");
+        jogo.pegar_cristal("1-1", 2);
+        for (int i = 0; i < 600; ++i) jogo.carimbos.push_back("carimbo de uma longa viagem " + std::to_string(i));
+        jogo.definir_checkpoint({40.0, 72.0});
+        jogo.salvar();
+        const std::string antigo = ler(save);
+        ASSERT_GT(antigo.size(), 20000u);
+        if (c.pasta_no_anterior) {
+            fs::create_directory(anterior);
+            escrever(anterior / "dentro", "x");
+        }
+        if (disco_de_verdade) {
+            struct statvfs livre{};
+            ASSERT_EQ(::statvfs(dados.c_str(), &livre), 0);
+            const long sobra = static_cast<long>(livre.f_bavail * livre.f_frsize) - c.bytes_livres;
+            ASSERT_GE(sobra, 0) << "the file system has less room than the case leaves";
+            escrever(dados / "enchimento", std::string(static_cast<size_t>(sobra), 'x'));
+            ASSERT_FALSE(motor::write_text_file_atomic((dados / "copia").string(), antigo)) << "the disk has room";
+        } else if (c.bytes_livres >= 0) {
+            motor::fail_writes_after_bytes_for_tests(c.bytes_livres);
+        }
+        std::vector<int> sinais;
+        jogo.gotas_mudaram.connect(nullptr, [&](int total) { sinais.push_back(total); });
+
+        jogo.novo_jogador();
+        motor::fail_writes_after_bytes_for_tests(-1);
+
+        if (c.reinicia) {
+            EXPECT_EQ(jogo.gotas, 0);
+            EXPECT_TRUE(jogo.fases_concluidas.empty());
+            EXPECT_EQ(sinais, std::vector<int>{0});
+            EXPECT_EQ(ler(anterior), antigo) << "the old progress is kept whole";
+            if (c.grava_o_novo) {
+                EXPECT_EQ(json::parse(ler(save))["carimbos"], json::array());
+            } else {
+                EXPECT_FALSE(fs::exists(save));
+                EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+            }
+        } else {
+            EXPECT_EQ(jogo.gotas, 42);
+            EXPECT_EQ(jogo.fases_concluidas, std::vector<std::string>{"1-1"});
+            EXPECT_EQ(jogo.carimbos.size(), 600u);
+            EXPECT_EQ(jogo.total_cristais(), 1);
+            EXPECT_TRUE(jogo.tem_checkpoint);
+            EXPECT_TRUE(sinais.empty());
+            EXPECT_EQ(ler(save), antigo) << "the old progress stays the save";
+            EXPECT_EQ(ler(anterior / "dentro"), "x");
+            EXPECT_TRUE(algum_log_contem("vapreira.json.anterior"));
+            EXPECT_TRUE(algum_log_contem("o progresso não foi apagado"));
+        }
+        for (auto& e : fs::directory_iterator(dados)) fs::remove_all(e.path());
+    }
 }
 
 TEST_F(JogoTeste, ALinkAtTheKeptAsideNameIsReplacedNotWrittenThrough) {
