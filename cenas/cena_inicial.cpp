@@ -44,4 +44,9 @@ void preparar(motor::SceneTree& tree) {
     if (!Jogo::instancia()) tree.add_autoload(std::make_unique<Jogo>());
 }
 
+bool abrir_jogo(motor::SceneTree& tree) {
+    tree.use_fresh_seeds();
+    return tree.change_scene_now(CENA_INICIAL);
+}
+
 }  // namespace cenas

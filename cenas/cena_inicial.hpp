@@ -19,4 +19,10 @@ void registrar_cenas();
 // headless runner both start through here.
 void preparar(motor::SceneTree& tree);
 
+// The game's own start, on a prepared tree: every scene it opens by path (a
+// level entered, a level reloaded after a lost life) draws from a fresh seed,
+// so chance is real for a player; then the start scene opens. False when it
+// cannot. The tools keep the tree's fixed seed instead.
+bool abrir_jogo(motor::SceneTree& tree);
+
 }  // namespace cenas

@@ -14,6 +14,6 @@ int main(int, char**) {
     }
     motor::SceneTree tree;
     cenas::preparar(tree);
-    if (!tree.change_scene_now(cenas::CENA_INICIAL)) return 1;
+    if (!cenas::abrir_jogo(tree)) return 1;
     return app.run(tree);
 }

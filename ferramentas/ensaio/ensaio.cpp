@@ -31,8 +31,8 @@
 namespace {
 
 const char* AJUDA = R"(uso: ensaio --cena <caminho> [--quadros N] [--roteiro arquivo | --passos "texto"] [--dados pasta]
-              [--foto N:arquivo.png ...] [--fotos N:pasta]
-       ensaio --percurso arquivo [--dados pasta] [--foto N:arquivo.png ...] [--fotos N:pasta]
+              [--semente N] [--foto N:arquivo.png ...] [--fotos N:pasta]
+       ensaio --percurso arquivo [--semente N] [--dados pasta] [--foto N:arquivo.png ...] [--fotos N:pasta]
        ensaio --jogo-inteiro pasta [--dados pasta] [--fotos N:pasta]
        ensaio --jogo-inteiro-faltam pasta
 
@@ -44,6 +44,10 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
   --roteiro F     a script file (format below); --passos takes the same text,
                   with ';' allowed between lines
   --dados P       use folder P as the per-user data folder (the save file)
+  --semente N     every scene opened by path starts its random numbers from
+                  seed N (0 to 2^64 - 1); without it from 24301, so a run
+                  replays. With --percurso, N in place of the route's own
+                  '# semente:' (does the route hold under other draws?)
   --foto N:F      write the picture of frame N to the PNG file F (repeatable);
                   frame 0 is the scene as it opens, frame N the picture after
                   N frames have run (N at most --quadros)
@@ -55,7 +59,8 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
                   when it did not)
   --jogo-inteiro P  plays the whole game from a fresh save through the real
                   screens, each level and challenge by its route in folder P
-                  (e.g. testes/percursos); prints the frames played, the wall
+                  (e.g. testes/percursos), each level opening with the seed
+                  its route names; prints the frames played, the wall
                   time and where it stopped (exit code 1 when it did not reach
                   the end). Without --dados the save goes to a new temporary
                   folder: the run needs a fresh save. A failure names the
@@ -107,6 +112,8 @@ int main(int argc, char** argv) {
     std::vector<Foto> fotos;
     long fotos_cada = 0;
     std::string fotos_pasta, percurso_arquivo, jogo_inteiro;
+    bool com_semente = false;
+    uint64_t semente = motor::Random::DEFAULT_SEED;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -133,6 +140,13 @@ int main(int argc, char** argv) {
             roteiro_texto = valor();
         } else if (a == "--dados") {
             dados = valor();
+        } else if (a == "--semente") {
+            const std::string v = valor();
+            if (!Percurso::ler_semente(v, semente)) {
+                std::fprintf(stderr, "ensaio: --semente wants a number from 0 to 2^64 - 1, not '%s'\n", v.c_str());
+                return 2;
+            }
+            com_semente = true;
         } else if (a == "--foto") {
             Foto f;
             std::string v = valor();
@@ -181,8 +195,13 @@ int main(int argc, char** argv) {
         }
         cena = percurso.cena;
         quadros = percurso.limite();
+        if (com_semente) percurso.semente = semente;
     } else if (!Roteiro::ler(roteiro_texto, roteiro, erro)) {
         std::fprintf(stderr, "ensaio: %s\n", erro.c_str());
+        return 2;
+    }
+    if (com_semente && !jogo_inteiro.empty()) {
+        std::fputs("ensaio: --jogo-inteiro opens each level with its route's seed; --semente does not apply\n", stderr);
         return 2;
     }
     if (!fotos_pasta.empty()) {
@@ -202,6 +221,7 @@ int main(int argc, char** argv) {
 
     motor::SceneTree tree;
     cenas::preparar(tree);
+    tree.use_fixed_seed(semente);
     if (listar) {
         for (auto& p : motor::Scenes::paths()) std::printf("%s\n", p.c_str());
         return 0;
@@ -259,6 +279,7 @@ int main(int argc, char** argv) {
         Reproducao::Resultado r = Reproducao::tocar(tree, percurso, fotografar);
         nlohmann::json relatorio = r.estado;
         relatorio["percurso"] = {{"arquivo", percurso_arquivo},
+                                 {"semente", percurso.semente},
                                  {"ok", r.ok},
                                  {"mensagem", r.mensagem},
                                  {"quadros", r.quadros},

@@ -389,6 +389,7 @@ void avisar(int vaga) {
     j.opcoes = o;
     j.arvore = std::make_unique<motor::SceneTree>();
     cenas::preparar(*j.arvore);
+    j.arvore->use_fixed_seed(o.semente);
     Vaga& v = g_tabela->vagas[0];
     v.pid = getpid();
     if (!j.arvore->change_scene_now(o.cena) || !(j.fase = dynamic_cast<ConstrutorFase*>(j.arvore->current_scene())) ||
@@ -752,6 +753,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     std::reverse(macros.begin(), macros.end());
     Percurso& p = r.percurso;
     p.cena = o.cena;
+    p.semente = o.semente;
     p.espera_concluida = true;
     int seguro = 0;
     long q = o.quadros_prefixo;

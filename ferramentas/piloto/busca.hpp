@@ -55,6 +55,9 @@ public:
 
     struct Opcoes {
         std::string cena;
+        // The seed the level opens with (and reopens with after a lost life)
+        // in every run; the route found names it.
+        uint64_t semente = motor::Random::DEFAULT_SEED;
         bool cristais = false;
         bool sem_dano = false;
         int largura = 4;         // runs kept per decision

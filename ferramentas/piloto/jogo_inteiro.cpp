@@ -151,7 +151,21 @@ bool JogoInteiro::_entrar_pelo_mapa(int mundo, const std::string& id) {
     return _tecla("pular");
 }
 
-bool JogoInteiro::_jogar_fase(const std::string& id, const std::string& cena) {
+// Every scene opened by path from now on starts from the seed of the route
+// for level `id`, so the level opens as its route was found (the screens
+// between draw nothing). Without a readable route, the default seed: the
+// run stops when it gets there anyway.
+void JogoInteiro::_semear_para(const std::string& id) {
+    uint64_t semente = motor::Random::DEFAULT_SEED;
+    const std::string arquivo = arquivo_do_percurso(_pasta, id);
+    std::string texto, erro;
+    Percurso percurso;
+    if (!arquivo.empty() && motor::read_text_file(arquivo, texto) && Percurso::ler(texto, percurso, erro))
+        semente = percurso.semente;
+    _tree.use_fixed_seed(semente);
+}
+
+bool JogoInteiro::_jogar_fase(const std::string& id, const std::string& cena, const std::string& proxima) {
     _r.fase = id;
     if (!_esperar([&] { return _tree.current_scene_path() == cena; }, id + " (" + cena + ") to open")) return false;
     if (auto* fase = dynamic_cast<ConstrutorFase*>(_tree.current_scene())) {
@@ -184,6 +198,7 @@ bool JogoInteiro::_jogar_fase(const std::string& id, const std::string& cena) {
     _r.vencidas.push_back(id);
     _r.percurso.clear();
     _r.quadro_no_percurso = -1;
+    if (!proxima.empty()) _semear_para(proxima);
     return _sair_da_fase(id);
 }
 
@@ -247,6 +262,7 @@ JogoInteiro::Resultado JogoInteiro::jogar() {
     for (std::string_view v : Jogo::ORDEM_FASES) {
         const std::string id(v);
         if (_mapa()) {
+            _semear_para(id);
             int mundo = -1;
             for (int m = 0; m < MapaMundo::PONTO_ESTRELA && mundo < 0; ++m)
                 for (const auto& f : MapaMundo::MUNDOS[m].fases)
@@ -254,7 +270,7 @@ JogoInteiro::Resultado JogoInteiro::jogar() {
             _r.fase = id;
             if (!_entrar_pelo_mapa(mundo, id)) return _fim();
         }
-        if (!_jogar_fase(id, ConstrutorFase::caminho_da_fase(id))) return _fim();
+        if (!_jogar_fase(id, ConstrutorFase::caminho_da_fase(id), Jogo::proxima_fase(id))) return _fim();
     }
     _r.fase.clear();
     if (!_esperar([&] { return _mapa() != nullptr; }, "the world map after the campaign")) return _fim();
@@ -305,8 +321,9 @@ bool JogoInteiro::_estrela() {
         if (!hub || hub->botoes().size() < static_cast<size_t>(i))
             return _falhar(id, "frame " + std::to_string(_quadros) + ": the star world shows no 'Selo " +
                                    std::to_string(i) + "' button");
+        _semear_para(id);
         if (!_clicar(hub->botoes()[i - 1])) return false;
-        if (!_jogar_fase(id, EstrelaHub::caminho_desafio(i))) return false;
+        if (!_jogar_fase(id, EstrelaHub::caminho_desafio(i), "")) return false;
     }
     _r.fase.clear();
     if (!jogo->traje_aguadeira)

@@ -3,8 +3,9 @@
 // through the real screens. The world map opens, the opening story is closed
 // by its button (each time the map shows it), the map's keys walk to each
 // level and enter it; each level is played by its committed route (the
-// crystal route when there is one), from the frame its scene opens; each exit and boss victory leads on as the
-// game leads. After the campaign the map's ninth point opens the star world,
+// crystal route when there is one), from the frame its scene opens, which
+// opens with the seed the route names; each exit and boss victory leads on
+// as the game leads. After the campaign the map's ninth point opens the star world,
 // whose screen opens each challenge in turn, each won by its route; at the
 // end the suit must have been earned, the save file must hold the whole
 // game, and the game reloaded from it must show it on the map and the hub.
@@ -79,7 +80,10 @@ private:
     bool _fechar_historia();
     MapaMundo* _mapa();
     bool _entrar_pelo_mapa(int mundo, const std::string& id);
-    bool _jogar_fase(const std::string& id, const std::string& cena);
+    void _semear_para(const std::string& id);
+    // Plays level `id` by its route; `proxima` is the level its completion
+    // leads on to (empty: a screen).
+    bool _jogar_fase(const std::string& id, const std::string& cena, const std::string& proxima);
     bool _sair_da_fase(const std::string& id);
     bool _falhar(const std::string& fase, const std::string& texto);
     bool _comecar();

@@ -1,6 +1,8 @@
 #include "ferramentas/piloto/percurso.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -51,6 +53,8 @@ bool Percurso::ler(const std::string& texto, Percurso& out, std::string& erro) {
         if (chave == "cena") {
             if (valor.empty()) return falha("'cena:' names no scene");
             out.cena = valor;
+        } else if (chave == "semente") {
+            if (!ler_semente(valor, out.semente)) return falha("'semente:' wants a number from 0 to 2^64 - 1");
         } else if (chave == "espera") {
             std::string o;
             vs >> o;
@@ -84,7 +88,7 @@ bool Percurso::ler(const std::string& texto, Percurso& out, std::string& erro) {
             if (!inteiro(q, m.quadro) || !real(x, m.x) || !real(y, m.y)) return falha("write 'marco: quadro x y'");
             out.marcos.push_back(m);
         } else if (!chave.empty() && chave.find(' ') == std::string::npos) {
-            return falha("unknown header key '" + chave + "' (cena, espera, quadros, marco)");
+            return falha("unknown header key '" + chave + "' (cena, semente, espera, quadros, marco)");
         } else if (!l.empty()) {
             out.notas.push_back(l);
         }
@@ -104,6 +108,7 @@ bool Percurso::ler(const std::string& texto, Percurso& out, std::string& erro) {
 std::string Percurso::texto() const {
     std::ostringstream o;
     o << "# cena: " << cena << "\n";
+    o << "# semente: " << semente << "\n";
     for (const std::string& nota : notas) o << "# " << nota << "\n";
     if (espera_concluida) o << "# espera: concluida\n";
     if (!espera_cristais.empty()) {
@@ -121,6 +126,16 @@ std::string Percurso::texto() const {
         o << "\n";
     }
     return o.str();
+}
+
+bool Percurso::ler_semente(const std::string& texto, uint64_t& out) {
+    if (texto.empty() || texto.size() > 20 || texto.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* fim = nullptr;
+    const unsigned long long v = std::strtoull(texto.c_str(), &fim, 10);
+    if (errno == ERANGE || !fim || *fim != '\0') return false;
+    out = static_cast<uint64_t>(v);
+    return true;
 }
 
 long Percurso::limite() const { return quadros >= 0 ? quadros : roteiro.ultimo_quadro() + MARGEM_QUADROS; }

@@ -22,7 +22,7 @@ namespace {
 
 const char* AJUDA = R"(uso: piloto (--fase ID | --cena CAMINHO | --grade ARQUIVO) [--cristais] [--sem-dano]
               [--saida ARQUIVO] [--largura N] [--passo N] [--max-quadros N] [--paciencia N]
-              [--tempo-max S] [--prefixo F] [--quieto]
+              [--tempo-max S] [--prefixo F] [--semente N] [--quieto]
 
 Searches a route from the level's start to its exit (a boss arena: to the
 boss's defeat) with the real input actions only, replays it from a fresh
@@ -40,7 +40,12 @@ save to check it, and writes it as a route file (stdout without --saida).
   --paciencia N    give up after N decisions without progress (default 120)
   --tempo-max S    give up after S seconds of search (default 1800)
   --prefixo F      play route F's commands up to its last frame first and
-                   search from there (the route found starts with them)
+                   search from there (the route found starts with them);
+                   the level opens with F's seed unless --semente is given
+  --semente N      the level opens (and reopens after a lost life) with seed
+                   N (0 to 2^64 - 1) in every run of the search and in the
+                   check; the route is written with '# semente: N'. Without
+                   it, 24301. A boss's draws (1-5, 2-2, 3-2) follow the seed
   --quieto         no progress lines
 
 Exit code 0 when a route was found and checked, 1 when none was found (the
@@ -59,6 +64,8 @@ std::string pasta_temporaria() {
 int main(int argc, char** argv) {
     Busca::Opcoes o;
     std::string saida, grade;
+    bool com_semente = false;
+    uint64_t semente_do_prefixo = o.semente;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -121,8 +128,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             if (o.cena.empty()) o.cena = prefixo.cena;
+            semente_do_prefixo = prefixo.semente;
             o.prefixo = prefixo.roteiro;
             o.quadros_prefixo = prefixo.quadros >= 0 ? prefixo.quadros : prefixo.roteiro.ultimo_quadro() + 1;
+        } else if (a == "--semente") {
+            const std::string v = valor();
+            if (!Percurso::ler_semente(v, o.semente)) {
+                std::fprintf(stderr, "piloto: --semente wants a number from 0 to 2^64 - 1, not '%s'\n", v.c_str());
+                return 2;
+            }
+            com_semente = true;
         } else if (a == "--quieto") {
             o.falar = false;
         } else {
@@ -135,6 +150,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!grade.empty()) FaseDeGrade::registrar(grade);
+    if (!com_semente) o.semente = semente_do_prefixo;
 
     // The search saves nothing of the player's: its runs get a data folder of their own.
     const std::string dados = pasta_temporaria();

@@ -24,6 +24,7 @@ bool contem(const std::vector<std::string>& v, const std::string& s) {
 }  // namespace
 
 Reproducao::Resultado Reproducao::tocar(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos) {
+    tree.use_fixed_seed(percurso.semente);
     if (!tree.change_scene_now(percurso.cena)) {
         Resultado r;
         r.fase = percurso.cena;
@@ -39,6 +40,12 @@ Reproducao::Resultado Reproducao::tocar_aberta(motor::SceneTree& tree, const Per
     r.fase = percurso.cena;
     if (tree.current_scene_path() != percurso.cena) {
         r.mensagem = percurso.cena + ": the open scene is " + tree.current_scene_path();
+        return r;
+    }
+    if (tree.fresh_seeds() || tree.scene_seed() != percurso.semente) {
+        r.mensagem = percurso.cena + ": the level opened with seed " + std::to_string(tree.scene_seed()) +
+                     (tree.fresh_seeds() ? " (a fresh one)" : "") + ", the route's is " +
+                     std::to_string(percurso.semente);
         return r;
     }
     auto* fase = dynamic_cast<ConstrutorFase*>(tree.current_scene());

@@ -44,10 +44,12 @@ public:
     // Called after each frame with the number of frames run so far.
     using AposQuadro = std::function<void(long quadro)>;
 
-    // Opens the route's scene and plays it until the level is completed, the
+    // Opens the route's scene with the route's seed (the tree's seed is fixed
+    // to it from then on) and plays it until the level is completed, the
     // player dies, a claim fails or the route's last frame has run.
     static Resultado tocar(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos = {});
     // The same on the route's scene already open in the tree (entered the way
-    // the game enters it), from its first frame.
+    // the game enters it, with the route's seed fixed before it opened), from
+    // its first frame. A level opened with another seed fails at once.
     static Resultado tocar_aberta(motor::SceneTree& tree, const Percurso& percurso, const AposQuadro& apos = {});
 };

@@ -17,7 +17,10 @@ public:
     int range_int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_gen); }
     double unit() { return range(0.0, 1.0); }
 
-    // The game's shared source.
+    // A seed from the system's entropy (a new one each call).
+    static uint64_t entropy_seed();
+
+    // The shared source for draws outside a scene tree.
     static Random& global();
 
 private:

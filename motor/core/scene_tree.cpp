@@ -96,11 +96,19 @@ void SceneTree::_apply_scene_change() {
     _open_scene(std::move(scene));
 }
 
+void SceneTree::use_fixed_seed(uint64_t seed) {
+    _fresh_seeds = false;
+    _fixed_seed = seed;
+}
+
+void SceneTree::use_fresh_seeds() { _fresh_seeds = true; }
+
 void SceneTree::_open_scene(std::unique_ptr<Node> scene) {
     // The old scene leaves first, then the new one enters in its place,
-    // drawing its random numbers from the start.
+    // drawing its random numbers from its seed's start.
     set_current_scene(nullptr);
-    _random.seed(Random::DEFAULT_SEED);
+    _scene_seed = _fresh_seeds ? Random::entropy_seed() : _fixed_seed;
+    _random.seed(_scene_seed);
     set_current_scene(std::move(scene));
 }
 

@@ -48,7 +48,7 @@ public:
     // Deferred to the end of the frame; the last request of a frame wins. An
     // unknown path logs an error and keeps the current scene. A scene opened
     // by path (changed to or reloaded) starts the tree's random numbers from
-    // the same seed, so it plays the same whatever came before it.
+    // a seed of the tree's seed policy (below), whatever came before it.
     void change_scene(const std::string& path);
     void reload_current_scene();
     // Immediate, for start-up and tests. False when the path is unknown.
@@ -61,6 +61,18 @@ public:
 
     Input& input() { return _input; }
     Random& random() { return _random; }
+
+    // The seed policy. Fixed (every tree starts so, with DEFAULT_SEED): every
+    // scene opened by path starts from the same seed, so a run replays to the
+    // frame (tools and tests). Fresh (the game): each one starts from a new
+    // seed drawn from the system's entropy, so each attempt meets new draws.
+    void use_fixed_seed(uint64_t seed = Random::DEFAULT_SEED);
+    void use_fresh_seeds();
+    bool fresh_seeds() const { return _fresh_seeds; }
+    uint64_t fixed_seed() const { return _fixed_seed; }
+    // The seed the current scene was opened with (by path), the whole of its
+    // draws: a fresh run is replayed by fixing it.
+    uint64_t scene_seed() const { return _scene_seed; }
 
     // The clock.
     void advance(double real_dt);  // the window's loop: physics steps from the accumulator, then a frame
@@ -190,6 +202,9 @@ private:
 
     Input _input;
     Random _random;
+    bool _fresh_seeds = false;
+    uint64_t _fixed_seed = Random::DEFAULT_SEED;
+    uint64_t _scene_seed = Random::DEFAULT_SEED;
     double _accumulator = 0.0;
     bool _in_physics = false;
     bool _input_handled = false;

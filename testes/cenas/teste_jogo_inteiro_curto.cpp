@@ -84,9 +84,12 @@ private:
 };
 
 // Walks to the exit (with the challenges' mirrored controls, the left key);
-// claims every crystal of the level.
-std::string percurso(const std::string& cena, int cristais, const char* andar) {
-    std::string t = "# cena: " + cena + "\n# espera: concluida\n";
+// claims every crystal of the level. Each route names a seed of its own, so
+// the run holds only when every level opens with its route's seed (a replay
+// refuses a level opened with another), whether the map, the level before
+// or the star world's hub opened it.
+std::string percurso(const std::string& cena, int cristais, const char* andar, int semente) {
+    std::string t = "# cena: " + cena + "\n# semente: " + std::to_string(semente) + "\n# espera: concluida\n";
     if (cristais > 0) {
         t += "# espera: cristais";
         for (int i = 0; i < cristais; ++i) t += " " + std::to_string(i);
@@ -113,12 +116,13 @@ protected:
         rotas = pasta / "rotas";
         fs::create_directories(rotas);
         const std::string quebrada = GetParam().quebrada;
+        int semente = 100;
         for (const Curta& f : CAMPANHA) {
             const std::string g = grade(f.cristais, quebrada == f.id);
             cenas::registrar_fase(f.id, [g] { return std::make_unique<FaseCurta>(g); });
             ASSERT_TRUE(motor::write_text_file_atomic(
                 (rotas / arquivo(f.id)).string(),
-                percurso(ConstrutorFase::caminho_da_fase(f.id), f.cristais, "mover_direita")));
+                percurso(ConstrutorFase::caminho_da_fase(f.id), f.cristais, "mover_direita", ++semente)));
         }
         for (int i = 1; i <= 13; ++i) {
             char id[4];
@@ -126,7 +130,7 @@ protected:
             const std::string s(id);
             cenas::registrar_fase(s, [s] { return std::make_unique<DesafioCurto>(s); });
             ASSERT_TRUE(motor::write_text_file_atomic((rotas / arquivo(s)).string(),
-                                                      percurso("cenas/fases/fase_" + s, 0, "mover_esquerda")));
+                                                      percurso("cenas/fases/fase_" + s, 0, "mover_esquerda", ++semente)));
         }
     }
     void TearDown() override {

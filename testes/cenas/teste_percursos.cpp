@@ -35,6 +35,32 @@ std::vector<std::string> arquivos_de_percurso() {
     return nomes;
 }
 
+// What a route file's name says: `<id>_<tipo>` (tipo "saida" or
+// "cristais"), or `<id>_<tipo>_s<N>`, the same claim under seed N.
+struct NomeDePercurso {
+    bool valido = false;
+    std::string id, tipo;
+    bool tem_semente = false;
+    uint64_t semente = 0;
+
+    static NomeDePercurso de(std::string nome) {
+        NomeDePercurso n;
+        size_t u = nome.rfind('_');
+        if (u != std::string::npos && nome.compare(u, 2, "_s") == 0 && u + 2 < nome.size() &&
+            nome.find_first_not_of("0123456789", u + 2) == std::string::npos) {
+            if (!Percurso::ler_semente(nome.substr(u + 2), n.semente)) return n;
+            n.tem_semente = true;
+            nome.resize(u);
+            u = nome.rfind('_');
+        }
+        if (u == std::string::npos || u == 0) return n;
+        n.id = nome.substr(0, u);
+        n.tipo = nome.substr(u + 1);
+        n.valido = n.tipo == "saida" || n.tipo == "cristais";
+        return n;
+    }
+};
+
 // A fixture whose tree can be made anew, each time on an empty data folder:
 // a fresh save for every run.
 template <typename Base = testing::Test>
@@ -69,17 +95,23 @@ TEST_P(Percursos, CumpreOQueDiz) {
     std::string erro;
     ASSERT_TRUE(Percurso::ler(texto, percurso, erro)) << arquivo.filename().string() << ": " << erro;
 
-    // The file's name says what kind of route it is, and the header claims it.
-    const std::string nome = GetParam();
-    const bool de_cristais = nome.size() > 9 && nome.ends_with("_cristais");
-    ASSERT_TRUE(nome.ends_with("_saida") || de_cristais) << nome << ": name it <id>_saida or <id>_cristais";
-    std::string id = nome.substr(0, nome.rfind('_'));
-    EXPECT_EQ(percurso.cena, "cenas/fases/fase_" + id) << nome << ": the file's name and its scene differ";
+    // The file's name says what kind of route it is, and the header claims
+    // it; a route of the same claim under another seed names its seed too.
+    const NomeDePercurso n = NomeDePercurso::de(GetParam());
+    const std::string& nome = GetParam();
+    ASSERT_TRUE(n.valido) << nome << ": name it <id>_saida or <id>_cristais, or <id>_saida_s<N> for seed N";
+    const bool de_cristais = n.tipo == "cristais";
+    EXPECT_EQ(percurso.cena, "cenas/fases/fase_" + n.id) << nome << ": the file's name and its scene differ";
     EXPECT_TRUE(percurso.espera_concluida) << nome << ": a route claims 'concluida'";
+    if (n.tem_semente) {
+        EXPECT_EQ(percurso.semente, n.semente) << nome << ": the file's name and its '# semente:' differ";
+    }
 
     int cristais_da_fase = -1;
+    uint64_t semente_aberta = 0;
     Reproducao::Resultado r = Reproducao::tocar(arvore_nova(), percurso, [&](long quadro) {
         if (quadro != 1) return;
+        semente_aberta = arvore->scene_seed();
         if (auto* fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene())) {
             cristais_da_fase = 0;
             for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
@@ -87,6 +119,7 @@ TEST_P(Percursos, CumpreOQueDiz) {
         }
     });
     EXPECT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(semente_aberta, percurso.semente) << nome << ": the level opened with another seed than the route's";
     if (de_cristais) {
         std::vector<int> todos;
         for (int i = 0; i < std::min(cristais_da_fase, 5); ++i) todos.push_back(i);
@@ -215,6 +248,63 @@ TEST_F(PercursoQuebrado, NumBuracoLargoOPercursoFalhaDizendoFaseEQuadro) {
     EXPECT_NE(r.mensagem.find("died at frame " + std::to_string(r.quadro_morte)), std::string::npos) << r.mensagem;
 }
 
+// The hook fight of 3-2 on a small grid, the player standing in the left
+// hook from the start: she wins when the marks fall three times on her
+// hook, so how soon depends on the draws alone. Standing still for 500
+// frames wins under seed 1 (the third mark on her hook in the second
+// cycle), not under seed 2 (the fifth) nor under 24301 (the twelfth).
+std::string grade_do_anzol() {
+    std::string vazio(60, '.');
+    std::string linha13 = vazio, chao(60, '#');
+    linha13[12] = 'N';
+    linha13[30] = 'U';  // hooks at columns 12, 30 and 48
+    linha13[58] = 'S';
+    std::string g;
+    for (int y = 0; y < 13; ++y) g += vazio + "\n";
+    return g + linha13 + "\n" + chao + "\n" + chao + "\n";
+}
+
+TEST_F(PercursoQuebrado, OPercursoAbreAFaseComASementeDoCabecalho) {
+    const std::string grade = grade_do_anzol();
+    FaseTeste::registrar("R-30", "basica", [grade](FaseTeste& f) { f.mapa = grade; });
+    const std::string cena = ConstrutorFase::caminho_da_fase("R-30");
+    const std::string corpo = "# espera: concluida\n# quadros: 500\n";
+    struct Caso {
+        const char* cabecalho;
+        bool vence;
+        uint64_t semente;
+    };
+    const Caso CASOS[] = {
+        {"# semente: 1\n", true, 1},
+        {"# semente: 2\n", false, 2},
+        {"", false, 24301},
+    };
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.cabecalho);
+        const Percurso p = ler("# cena: " + cena + "\n" + c.cabecalho + corpo);
+        EXPECT_EQ(p.semente, c.semente);
+        uint64_t aberta = 0;
+        Reproducao::Resultado r = Reproducao::tocar(arvore_nova(), p, [&](long q) {
+            if (q == 1) aberta = arvore->scene_seed();
+        });
+        EXPECT_EQ(aberta, c.semente);
+        EXPECT_EQ(r.ok, c.vence) << r.mensagem;
+        EXPECT_EQ(r.concluida, c.vence) << r.mensagem;
+        if (!c.vence) {
+            EXPECT_NE(r.mensagem.find("not completed by the last frame, 500"), std::string::npos) << r.mensagem;
+        }
+    }
+    // A level already open with another seed than the route's is not its
+    // route's run: the replay says so instead of playing it.
+    motor::SceneTree& t = arvore_nova();
+    t.use_fixed_seed(2);
+    ASSERT_TRUE(t.change_scene_now(cena));
+    Reproducao::Resultado r = Reproducao::tocar_aberta(t, ler("# cena: " + cena + "\n# semente: 1\n" + corpo));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.quadros, 0);
+    EXPECT_NE(r.mensagem.find("opened with seed 2, the route's is 1"), std::string::npos) << r.mensagem;
+}
+
 TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
     struct Caso {
         const char* nome;
@@ -262,7 +352,9 @@ protected:
         fs::remove_all(pasta);
     }
     static Busca::Opcoes opcoes(const std::string& id, int largura_buraco) {
-        const std::string grade = grade_com_buraco(largura_buraco);
+        return opcoes_na_grade(id, grade_com_buraco(largura_buraco));
+    }
+    static Busca::Opcoes opcoes_na_grade(const std::string& id, const std::string& grade) {
         FaseTeste::registrar(id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
         Busca::Opcoes o;
         o.cena = ConstrutorFase::caminho_da_fase(id);
@@ -315,6 +407,18 @@ TEST_F(BuscaNaGrade, UmPrefixoEJogadoAntesDaBuscaEAbreOPercurso) {
     confirmar(b);
 }
 
+TEST_F(BuscaNaGrade, BuscaComASementeDadaEEscreveANoPercurso) {
+    // The hook fight: where and when she must stand follows the marks, so a
+    // route searched under one seed replays under that one.
+    Busca::Opcoes o = opcoes_na_grade("R-23", grade_do_anzol());
+    o.semente = 2;
+    Busca::Resultado b = Busca::buscar(o);
+    ASSERT_TRUE(b.achou) << b.relatorio;
+    EXPECT_EQ(b.percurso.semente, 2u);
+    EXPECT_NE(b.percurso.texto().find("# semente: 2\n"), std::string::npos);
+    confirmar(b);
+}
+
 TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
     Busca::Resultado b = Busca::buscar(opcoes("R-21", 12));
     EXPECT_FALSE(b.achou);
@@ -333,13 +437,15 @@ TEST_F(BuscaNaGrade, SemTravessiaDizAteOndeChegouEOndeMorria) {
 
 TEST(FormatoDoPercurso, CabecalhoLidoEEscritoDeVolta) {
     const std::string texto =
-        "# cena: cenas/fases/fase_1_1\n# achado pelo piloto\n# espera: concluida\n# espera: cristais 0 3\n"
+        "# cena: cenas/fases/fase_1_1\n# semente: 18446744073709551615\n# achado pelo piloto\n# espera: concluida\n"
+        "# espera: cristais 0 3\n"
         "# espera: vidas >= 2\n# espera: sem_dano\n# quadros: 900\n# marco: 120 300.500 224.000\n"
         "0q segurar mover_direita\n1.5 apertar pular\n";
     Percurso p;
     std::string erro;
     ASSERT_TRUE(Percurso::ler(texto, p, erro)) << erro;
     EXPECT_EQ(p.cena, "cenas/fases/fase_1_1");
+    EXPECT_EQ(p.semente, 18446744073709551615u);
     EXPECT_TRUE(p.espera_concluida);
     EXPECT_EQ(p.espera_cristais, (std::vector<int>{0, 3}));
     EXPECT_EQ(p.vidas_minimas, 2);
@@ -360,6 +466,10 @@ TEST(FormatoDoPercurso, CabecalhoLidoEEscritoDeVolta) {
     Percurso curto;
     ASSERT_TRUE(Percurso::ler("# cena: x\n10q segurar pular\n", curto, erro)) << erro;
     EXPECT_EQ(curto.limite(), 610);
+    // Without "semente" the level opens with the seed every route was
+    // found with before routes named theirs.
+    EXPECT_EQ(curto.semente, 24301u);
+    EXPECT_NE(curto.texto().find("# semente: 24301\n"), std::string::npos) << curto.texto();
 }
 
 TEST(FormatoDoPercurso, RecusaOQueNaoEPercurso) {
@@ -375,6 +485,10 @@ TEST(FormatoDoPercurso, RecusaOQueNaoEPercurso) {
         {"# cena: c\n# espera: vidas 2\n", "vidas >= N"},
         {"# cena: c\n# esperar: concluida\n", "unknown header key"},
         {"# cena: c\n# quadros: muitos\n", "frame count"},
+        {"# cena: c\n# semente: -1\n", "'semente:' wants a number"},
+        {"# cena: c\n# semente: 18446744073709551616\n", "'semente:' wants a number"},
+        {"# cena: c\n# semente:\n", "'semente:' wants a number"},
+        {"# cena: c\n# semente: 0x5eed\n", "'semente:' wants a number"},
         {"# cena: c\nagora segurar pular\n", "bad time"},
         {"# cena: c\n0q pular\n", "unknown command"},
         {"# cena: c\n0q segurar\n", "needs an action"},
@@ -385,6 +499,41 @@ TEST(FormatoDoPercurso, RecusaOQueNaoEPercurso) {
         std::string erro;
         EXPECT_FALSE(Percurso::ler(c.texto, p, erro));
         EXPECT_NE(erro.find(c.trecho), std::string::npos) << erro;
+    }
+}
+
+TEST(FormatoDoPercurso, ONomeDoArquivoDizFaseTipoESemente) {
+    struct Caso {
+        const char* nome;
+        bool valido;
+        const char* id;
+        const char* tipo;
+        bool tem_semente;
+        uint64_t semente;
+    };
+    const Caso CASOS[] = {
+        {"1_1_saida", true, "1_1", "saida", false, 0},
+        {"E05_cristais", true, "E05", "cristais", false, 0},
+        {"E_saida", true, "E", "saida", false, 0},
+        {"2_2_saida_s7", true, "2_2", "saida", true, 7},
+        {"3_2_saida_s24301", true, "3_2", "saida", true, 24301},
+        {"1_5_cristais_s0", true, "1_5", "cristais", true, 0},
+        {"2_2_saida_s", false, "", "", false, 0},
+        {"2_2_saida_sete", false, "", "", false, 0},
+        {"2_2_chefe", false, "", "", false, 0},
+        {"2_2_chefe_s3", false, "", "", false, 0},
+        {"_saida", false, "", "", false, 0},
+        {"2_2_saida_s18446744073709551616", false, "", "", false, 0},
+    };
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        const NomeDePercurso n = NomeDePercurso::de(c.nome);
+        EXPECT_EQ(n.valido, c.valido);
+        if (!c.valido) continue;
+        EXPECT_EQ(n.id, c.id);
+        EXPECT_EQ(n.tipo, c.tipo);
+        EXPECT_EQ(n.tem_semente, c.tem_semente);
+        EXPECT_EQ(n.semente, c.semente);
     }
 }
 

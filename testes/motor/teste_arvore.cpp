@@ -322,6 +322,75 @@ TEST(Cenas, ASceneOpenedByPathDrawsTheSameNumbersWhateverCameBefore) {
     EXPECT_EQ(por_mao[0], Random(7).unit());
 }
 
+// Notes the draws of the openings of Sorteio while it lives.
+struct AnotarSorteios {
+    explicit AnotarSorteios(std::vector<double>& v) { Sorteio::abertos = &v; }
+    ~AnotarSorteios() { Sorteio::abertos = nullptr; }
+};
+
+TEST(Cenas, TheSeedPolicyFixesOrRenewsTheSeedOfEverySceneOpenedByPath) {
+    Scenes::add("teste/sorteio", [] { return std::make_unique<Sorteio>(); });
+    enum class Politica { PADRAO, FIXA_7, NOVA };
+    struct Caso {
+        const char* nome;
+        Politica politica;
+    };
+    const Caso CASOS[] = {{"a new tree", Politica::PADRAO}, {"fixed 7", Politica::FIXA_7}, {"fresh", Politica::NOVA}};
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        SceneTree tree;
+        if (c.politica == Politica::FIXA_7) tree.use_fixed_seed(7);
+        if (c.politica == Politica::NOVA) tree.use_fresh_seeds();
+        EXPECT_EQ(tree.fresh_seeds(), c.politica == Politica::NOVA);
+        // Four openings, by each way of opening a scene by path; a number
+        // drawn in between each time.
+        std::vector<double> abertos;
+        std::vector<uint64_t> sementes;
+        {
+            AnotarSorteios anotar(abertos);
+            for (int i = 0; i < 4; ++i) {
+                if (i == 0) {
+                    ASSERT_TRUE(tree.change_scene_now("teste/sorteio"));
+                } else {
+                    if (i == 1) tree.change_scene("teste/sorteio");
+                    if (i >= 2) tree.reload_current_scene();
+                    tree.step();
+                }
+                sementes.push_back(tree.scene_seed());
+                tree.random().unit();
+            }
+        }
+        ASSERT_EQ(abertos.size(), 4u);
+        for (size_t i = 0; i < abertos.size(); ++i) {
+            SCOPED_TRACE("opening " + std::to_string(i));
+            // Whatever the policy, the seed an opening names fixes its draws.
+            EXPECT_EQ(abertos[i], Random(sementes[i]).unit());
+            if (c.politica == Politica::PADRAO) {
+                EXPECT_EQ(sementes[i], 24301u);
+            } else if (c.politica == Politica::FIXA_7) {
+                EXPECT_EQ(sementes[i], 7u);
+            }
+            for (size_t j = 0; j < i && c.politica == Politica::NOVA; ++j) {
+                EXPECT_NE(sementes[i], sementes[j]) << "opening " << j;
+                EXPECT_NE(abertos[i], abertos[j]) << "opening " << j;
+            }
+        }
+    }
+    // A fresh tree fixed again replays from the seed it is given.
+    SceneTree tree;
+    tree.use_fresh_seeds();
+    tree.use_fixed_seed(7);
+    EXPECT_FALSE(tree.fresh_seeds());
+    EXPECT_EQ(tree.fixed_seed(), 7u);
+    std::vector<double> abertos;
+    {
+        AnotarSorteios anotar(abertos);
+        ASSERT_TRUE(tree.change_scene_now("teste/sorteio"));
+    }
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0], Random(7).unit());
+}
+
 TEST(Arvore, GlobalTransformChains) {
     SceneTree tree;
     auto* a = tree.root()->add_child(std::make_unique<Node2D>());

@@ -3,8 +3,11 @@
 // fight won with the controls.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "cenas/cena_inicial.hpp"
 #include "motor/render/animated_sprite.hpp"
 #include "motor/render/sprite.hpp"
 #include "scripts/chefes/bolinha.hpp"
@@ -209,6 +212,78 @@ TEST_F(CroupierNaArena, TheRouletteReplaysTheSameFromTheSameSeed) {
     arvore->random().seed(0x5eed);
     EXPECT_EQ(giros(), segunda_seed);
     EXPECT_FALSE(primeira.empty());
+}
+
+// The roulette as a player meets it: the game's own start, then the arena
+// entered as the map enters it and reloaded as after a lost life. Each
+// opening's first spin is read off what it switches on.
+class CroupierNoJogo : public CroupierNaArena {
+protected:
+    void SetUp() override {
+        ArenaChefe::SetUp();
+        // A player who has seen the opening story: the map opens without it.
+        Jogo::instancia()->historia_vista = true;
+        ASSERT_TRUE(cenas::abrir_jogo(*arvore));
+        ASSERT_FALSE(arvore->paused);
+    }
+    std::string resultado() const {
+        const int c = canos_acesos(), s = sombras_ativas();
+        if (c == 3 && s == 0) return "red";
+        if (c == 0 && s == 2) return "black";
+        if (c == 3 && s == 2) return "zero";
+        return "pipes " + std::to_string(c) + " shadows " + std::to_string(s);
+    }
+    // The first spin of each of `aberturas` openings, with the seed each
+    // opened with.
+    void primeiros_giros(int aberturas, std::vector<std::string>& giros, std::vector<uint64_t>& sementes) {
+        arvore->change_scene(ConstrutorFase::caminho_da_fase("2-2"));
+        passo();
+        for (int i = 0; i < aberturas; ++i) {
+            if (i > 0) {
+                arvore->reload_current_scene();
+                passo();
+            }
+            achar();
+            sementes.push_back(arvore->scene_seed());
+            ASSERT_TRUE(ate([&] { return chefe->estado == Estado::PERIGO; }, 120)) << "opening " << i;
+            giros.push_back(resultado());
+        }
+    }
+};
+
+TEST_F(CroupierNoJogo, EachOpeningInTheGameDrawsItsOwnSpins) {
+    // One chance in three each: twenty openings all alike would come once
+    // in about a billion runs.
+    constexpr int ABERTURAS = 20;
+    std::vector<std::string> giros;
+    std::vector<uint64_t> sementes;
+    primeiros_giros(ABERTURAS, giros, sementes);
+    ASSERT_EQ(giros.size(), size_t(ABERTURAS));
+    EXPECT_TRUE(arvore->fresh_seeds());
+    std::set<std::string> vistos(giros.begin(), giros.end());
+    EXPECT_GE(vistos.size(), 2u) << "every opening drew " << giros[0];
+    for (const std::string& g : vistos) EXPECT_TRUE(g == "red" || g == "black" || g == "zero") << g;
+    EXPECT_EQ(std::set<uint64_t>(sementes.begin(), sementes.end()).size(), sementes.size())
+        << "two openings had the same seed";
+}
+
+TEST_F(CroupierNoJogo, OpeningsWithTheSameFixedSeedDrawTheSameSpins) {
+    // The tools' --semente N: each opening of the arena meets the same
+    // first spin under one seed; the seed decides which.
+    const uint64_t SEMENTES[] = {1, 2, 3, 4, 24301};
+    std::set<std::string> por_semente;
+    for (uint64_t semente : SEMENTES) {
+        SCOPED_TRACE(semente);
+        arvore->use_fixed_seed(semente);
+        std::vector<std::string> giros;
+        std::vector<uint64_t> abertas;
+        primeiros_giros(4, giros, abertas);
+        ASSERT_EQ(giros.size(), 4u);
+        for (size_t i = 1; i < giros.size(); ++i) EXPECT_EQ(giros[i], giros[0]) << "opening " << i;
+        for (uint64_t a : abertas) EXPECT_EQ(a, semente);
+        por_semente.insert(giros[0]);
+    }
+    EXPECT_GE(por_semente.size(), 2u);
 }
 
 // The whole fight with the controls: she crosses the left column while the
