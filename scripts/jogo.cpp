@@ -188,6 +188,11 @@ nlohmann::ordered_json Jogo::para_json() const {
 
 void Jogo::salvar() {
     std::string caminho = caminho_save();
+    if (_save_ilegivel) {
+        motor::log_warn("Não foi possível gravar o save. O save '" + caminho +
+                        "' não pôde ser lido ao carregar e não é substituído.");
+        return;
+    }
     std::string texto;
     if (!_texto_save(texto)) {
         motor::log_warn("Não foi possível gravar o save. O progresso escrito passa de " +
@@ -199,6 +204,7 @@ void Jogo::salvar() {
 }
 
 void Jogo::carregar() {
+    _save_ilegivel = false;
     std::string caminho = caminho_save();
     if (caminho.empty()) return;
     std::string texto;
@@ -214,7 +220,10 @@ void Jogo::carregar() {
         _guardar_corrompido(caminho, "passa de " + std::to_string(TAMANHO_MAXIMO_SAVE) + " bytes");
         return;
     case motor::ReadStatus::failed:
-        _guardar_corrompido(caminho, "não pôde ser lido");
+        // Nothing says the file is bad: it stays as it is, and no save of
+        // this run replaces it.
+        _save_ilegivel = true;
+        motor::log_warn("O save '" + caminho + "' não pôde ser lido; o jogo começa do início e não grava por cima dele.");
         return;
     }
     json dados = json::parse(texto, nullptr, /*allow_exceptions=*/false);
@@ -307,7 +316,10 @@ bool Jogo::_guardar_anterior(const std::string& caminho) {
         break;
     }
     const std::string destino = caminho + SUFIXO_ANTERIOR;
-    if (motor::rename_file(caminho, destino)) return true;
+    if (motor::rename_file(caminho, destino)) {
+        _save_ilegivel = false;  // a save that could not be read is now the backup, whole
+        return true;
+    }
     const int erro = errno;
     motor::log_warn("O save não pôde ser guardado como '" + destino + "' (" + std::strerror(erro) +
                     "); o progresso não foi apagado.");

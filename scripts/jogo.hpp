@@ -108,6 +108,11 @@ public:
     // everything in memory.
     void salvar();
     // Reads the save file; anything missing or unusable keeps its default.
+    // Content that is no save (not JSON, not an object, not a regular file,
+    // over TAMANHO_MAXIMO_SAVE) is moved aside as vapreira.json.corrompido; a
+    // file that cannot be opened or read right now stays where it is, and
+    // salvar does not replace it for the rest of the run (novo_jogador keeps
+    // it as the backup).
     void carregar();
 
     // The save file's object (the 13 keys).
@@ -122,4 +127,7 @@ private:
     // The save file's text; false when even its compact form passes
     // TAMANHO_MAXIMO_SAVE.
     bool _texto_save(std::string& texto) const;
+
+    // The save on disk could not be read by the last carregar.
+    bool _save_ilegivel = false;
 };

@@ -528,6 +528,54 @@ TEST_F(JogoTeste, ASaveThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
     EXPECT_EQ(Jogo().gotas, 5);
 }
 
+// A save that cannot be read right now (an I/O error; without permission
+// when not root) is no bad save: it stays where it is, nothing is kept aside,
+// the game plays from the start in memory and no save of this run replaces
+// it. "Novo jogador" keeps it whole as the backup, and saving goes on.
+TEST_F(JogoTeste, ASaveThatCannotBeReadNowStaysAndIsNotWrittenOver) {
+    struct Caso {
+        const char* nome;
+        void (*plantar)(const fs::path& save);
+    };
+    std::vector<Caso> casos = {
+        {"erro de leitura", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    if (::geteuid() != 0)  // root reads anything
+        casos.push_back({"sem permissao", [](const fs::path& p) {
+                             escrever(p, R"({"gotas": 9})");
+                             ::chmod(p.c_str(), 0);
+                         }});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        c.plantar(save());
+        const fs::file_type tipo = fs::symlink_status(save()).type();
+        motor::log_capture_start();
+
+        Jogo jogo;
+        EXPECT_EQ(jogo.para_json(), padrao());
+        EXPECT_TRUE(algum_log_contem("não pôde ser lido"));
+        EXPECT_FALSE(algum_log_contem("corrompido"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / "vapreira.json.corrompido")));
+        EXPECT_EQ(fs::symlink_status(save()).type(), tipo) << "the file stays where it is";
+
+        motor::log_capture_start();
+        jogo.gotas = 5;
+        jogo.salvar();
+        EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+        EXPECT_EQ(fs::symlink_status(save()).type(), tipo) << "not written over";
+        EXPECT_EQ(jogo.gotas, 5) << "the progress stays in memory";
+
+        jogo.novo_jogador();
+        EXPECT_EQ(fs::symlink_status(pasta / "vapreira.json.anterior").type(), tipo) << "kept whole as the backup";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save())));
+        jogo.gotas = 6;
+        jogo.salvar();
+        EXPECT_EQ(Jogo().gotas, 6);
+    }
+}
+
 // Every name the save's temporary file may take: the old fixed one and the
 // ones tried first. A link there is never written through (not even as
 // root); a folder there does not stop the save.
