@@ -1,8 +1,8 @@
 #include "scripts/jogo.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <tuple>

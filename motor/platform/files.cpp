@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <csignal>
-#include <ctime>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
