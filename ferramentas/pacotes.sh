@@ -2,7 +2,9 @@
 # only those that are missing.
 PACOTES_BASE="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev libcurl4-openssl-dev"
-PACOTES_TESTE="libgtest-dev libgmock-dev libbenchmark-dev openssl"
+# The fuzz targets (ferramentas/fuzz): clang with its libFuzzer.
+PACOTES_FUZZ="clang libclang-rt-14-dev"
+PACOTES_TESTE="libgtest-dev libgmock-dev libbenchmark-dev openssl $PACOTES_FUZZ"
 
 instalar_pacotes() {
   local faltam=()

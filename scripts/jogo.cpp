@@ -1,8 +1,8 @@
 #include "scripts/jogo.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -162,8 +162,13 @@ void Jogo::novo_jogador() {
 }
 
 nlohmann::ordered_json Jogo::para_json() const {
+    // The record's ids are unique already: each entry is appended, without
+    // the ordered object's search for an equal key (a linear one per key,
+    // which made saving quadratic in the number of entries).
     nlohmann::ordered_json cristais_json = nlohmann::ordered_json::object();
-    for (const auto& [fase, slots] : cristais) cristais_json[fase] = slots;
+    auto& entradas = cristais_json.get_ref<nlohmann::ordered_json::object_t&>();
+    entradas.reserve(cristais.size());
+    for (const auto& [fase, slots] : cristais) entradas.emplace_back(fase, slots);
     nlohmann::ordered_json d;
     d["versao"] = VERSAO_SAVE;
     d["modo_uma_mao"] = modo_uma_mao;
@@ -183,11 +188,23 @@ nlohmann::ordered_json Jogo::para_json() const {
 
 void Jogo::salvar() {
     std::string caminho = caminho_save();
-    if (caminho.empty() || !motor::write_text_file_atomic(caminho, _texto_save()))
+    if (_save_ilegivel) {
+        motor::log_warn("Não foi possível gravar o save. O save '" + caminho +
+                        "' não pôde ser lido ao carregar e não é substituído.");
+        return;
+    }
+    std::string texto;
+    if (!_texto_save(texto)) {
+        motor::log_warn("Não foi possível gravar o save. O progresso escrito passa de " +
+                        std::to_string(TAMANHO_MAXIMO_SAVE) + " bytes, mais do que o jogo lê; o save fica como está.");
+        return;
+    }
+    if (caminho.empty() || !motor::write_text_file_atomic(caminho, texto))
         motor::log_warn("Não foi possível gravar o save.");
 }
 
 void Jogo::carregar() {
+    _save_ilegivel = false;
     std::string caminho = caminho_save();
     if (caminho.empty()) return;
     std::string texto;
@@ -203,7 +220,10 @@ void Jogo::carregar() {
         _guardar_corrompido(caminho, "passa de " + std::to_string(TAMANHO_MAXIMO_SAVE) + " bytes");
         return;
     case motor::ReadStatus::failed:
-        _guardar_corrompido(caminho, "não pôde ser lido");
+        // Nothing says the file is bad: it stays as it is, and no save of
+        // this run replaces it.
+        _save_ilegivel = true;
+        motor::log_warn("O save '" + caminho + "' não pôde ser lido; o jogo começa do início e não grava por cima dele.");
         return;
     }
     json dados = json::parse(texto, nullptr, /*allow_exceptions=*/false);
@@ -255,7 +275,16 @@ void Jogo::_aplicar(const json& dados) {
     bateria_lanterna = b.is_number() && std::isfinite(b.get<double>()) ? b.get<double>() : BATERIA_MAX;
 }
 
-std::string Jogo::_texto_save() const { return para_json().dump(1, '\t') + "\n"; }
+// One tab per level; compact only when the indented text would pass the cap
+// of the loader (a long list of stamps or crystal entries), so the game never
+// writes a save it would refuse to read.
+bool Jogo::_texto_save(std::string& texto) const {
+    nlohmann::ordered_json dados = para_json();
+    texto = dados.dump(1, '\t') + "\n";
+    if (texto.size() <= TAMANHO_MAXIMO_SAVE) return true;
+    texto = dados.dump() + "\n";
+    return texto.size() <= TAMANHO_MAXIMO_SAVE;
+}
 
 // The damaged save is moved out of the way (never overwritten by the next
 // save); an earlier kept-aside file is not replaced either. A link is moved
@@ -281,13 +310,16 @@ bool Jogo::_guardar_anterior(const std::string& caminho) {
     case motor::ReadStatus::missing:
         return true;
     case motor::ReadStatus::ok:
-        if (antigo == _texto_save()) return true;
+        if (std::string novo; _texto_save(novo) && antigo == novo) return true;
         break;
     default:  // kept as it is, whatever it holds
         break;
     }
     const std::string destino = caminho + SUFIXO_ANTERIOR;
-    if (motor::rename_file(caminho, destino)) return true;
+    if (motor::rename_file(caminho, destino)) {
+        _save_ilegivel = false;  // a save that could not be read is now the backup, whole
+        return true;
+    }
     const int erro = errno;
     motor::log_warn("O save não pôde ser guardado como '" + destino + "' (" + std::strerror(erro) +
                     "); o progresso não foi apagado.");

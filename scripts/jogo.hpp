@@ -29,7 +29,8 @@ public:
     // generation), so the progress can be brought back by hand.
     static constexpr const char* SUFIXO_ANTERIOR = ".anterior";
     // A real save is under 1 KiB; a file over this is no save of ours and is
-    // kept aside unread.
+    // kept aside unread, and a progress whose save would pass it is not
+    // written (the old save stays).
     static constexpr size_t TAMANHO_MAXIMO_SAVE = 1024 * 1024;
     // The save file's format version ("versao" in the file).
     static constexpr int VERSAO_SAVE = 1;
@@ -101,10 +102,17 @@ public:
     // first kept as vapreira.json.anterior (renamed, so a full disk cannot
     // stop it); when it cannot be kept, nothing is reset and the log says why.
     void novo_jogador();
-    // Writes the save file atomically; a failure logs a warning and keeps
+    // Writes the save file atomically, tab-indented (compact when the
+    // indented text would pass TAMANHO_MAXIMO_SAVE); a failure, or a save
+    // that even compact would pass it, logs a warning, keeps the old file and
     // everything in memory.
     void salvar();
     // Reads the save file; anything missing or unusable keeps its default.
+    // Content that is no save (not JSON, not an object, not a regular file,
+    // over TAMANHO_MAXIMO_SAVE) is moved aside as vapreira.json.corrompido; a
+    // file that cannot be opened or read right now stays where it is, and
+    // salvar does not replace it for the rest of the run (novo_jogador keeps
+    // it as the backup).
     void carregar();
 
     // The save file's object (the 13 keys).
@@ -116,5 +124,10 @@ private:
     void _aplicar(const nlohmann::json& dados);
     void _guardar_corrompido(const std::string& caminho, const std::string& motivo);
     bool _guardar_anterior(const std::string& caminho);
-    std::string _texto_save() const;
+    // The save file's text; false when even its compact form passes
+    // TAMANHO_MAXIMO_SAVE.
+    bool _texto_save(std::string& texto) const;
+
+    // The save on disk could not be read by the last carregar.
+    bool _save_ilegivel = false;
 };

@@ -1,6 +1,7 @@
-// Loading a save with many completed-level ids: the time should grow with
-// the number of ids, not with its square (compare 10000 and 100000 in one
-// run: at most about 12x for 10x the ids).
+// Loading a save with many completed-level ids, and saving a progress with
+// many crystal entries: the time should grow with the number of ids or
+// entries, not with its square (compare 10000 and 100000 ids in one run: at
+// most about 12x for 10x the ids; 10000 and 80000 entries: at most 10x).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -43,5 +44,27 @@ void BM_CarregarSaveComIds(benchmark::State& state) {
     fs::remove_all(pasta);
 }
 BENCHMARK(BM_CarregarSaveComIds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One save of a crystal record with this many entries (one slot taken in
+// each). 10000 entries are written tab-indented (about 0.8 MB); 80000 pass
+// the 1 MiB cap even compact, so that save is built in both forms and then
+// refused, which is still what the game spends on it.
+void BM_SalvarComCristais(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("vapreira_bench_salvar_cristais_" + std::to_string(::getpid()));
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    motor::set_user_data_dir(pasta.string());
+    {
+        Jogo jogo;
+        const int n = static_cast<int>(state.range(0));
+        for (int i = 0; i < n; ++i) jogo.pegar_cristal(std::to_string(i), i % Jogo::CRISTAIS_POR_FASE);
+        for (auto _ : state) jogo.salvar();
+        state.SetItemsProcessed(state.iterations() * n);
+    }
+    motor::set_user_data_dir("");
+    fs::remove_all(pasta);
+}
+BENCHMARK(BM_SalvarComCristais)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Fuzz target: the save loader. Each input is a save file; the game starts
-// on it, and what it loaded must save and load back to the same progress.
+// on it, and what it loaded must save and load back to the same progress,
+// and the save on disk afterwards is never one the loader would refuse (over
+// its 1 MiB cap).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uintmax_t LIMITE_DO_LEITOR = 1048576;
 
 // A folder in memory where there is one: the loop saves at every input.
 const fs::path& pasta() {
@@ -44,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         progresso = lido.para_json();
         lido.salvar();
     }
+    // Whatever is there now (the input kept, or the save just written) loads.
+    std::error_code erro;
+    if (uintmax_t n = fs::file_size(d / Jogo::CAMINHO_SAVE, erro); !erro && n > LIMITE_DO_LEITOR) std::abort();
     Jogo de_novo;
     if (de_novo.para_json() != progresso) std::abort();  // the save changed what was loaded
     // Everything the loader let in stays in range for the operations.

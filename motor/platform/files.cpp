@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <csignal>
-#include <ctime>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,9 +153,15 @@ ReadStatus read_file_capped(const std::string& path, std::string& out, size_t ca
     out.clear();
     // O_NONBLOCK: opening a FIFO with no writer would wait for ever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadStatus::missing : ReadStatus::failed;
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::missing;
+        if (errno == ELOOP) return ReadStatus::not_regular;  // links that lead to no file
+        log_warn("cannot open '" + path + "': " + std::strerror(errno));
+        return ReadStatus::failed;
+    }
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
+        log_warn("cannot read '" + path + "': " + std::strerror(errno));
         ::close(fd);
         return ReadStatus::failed;
     }
@@ -175,6 +181,7 @@ ReadStatus read_file_capped(const std::string& path, std::string& out, size_t ca
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            log_warn("cannot read '" + path + "': " + std::strerror(errno));
             ::close(fd);
             return ReadStatus::failed;
         }

@@ -26,9 +26,9 @@ bool file_exists(const std::string& path);
 enum class ReadStatus {
     ok,           // the whole file is in `out`
     missing,      // nothing at the path
-    not_regular,  // a FIFO, a device, a folder, a socket
+    not_regular,  // a FIFO, a device, a folder, a socket, a loop of links
     too_large,    // more than the cap
-    failed,       // could not be opened or read (permissions, I/O error)
+    failed,       // could not be opened or read (permissions, I/O error); logged
 };
 
 // The cap of read_text_file: far above any text file the game reads.

@@ -262,6 +262,10 @@ TEST(Arquivos, CappedReadTakesOnlyARegularFileUpToTheCap) {
     fs::create_symlink("/dev/zero", d / "zero");
     fs::create_symlink(d / "dez", d / "link_dez");
     fs::create_directory(d / "pasta");
+    // A regular file whose read fails with an I/O error (even for root).
+    fs::create_symlink("/proc/self/mem", d / "erro_de_leitura");
+    fs::create_symlink(d / "laco_b", d / "laco_a");
+    fs::create_symlink(d / "laco_a", d / "laco_b");
     struct Caso {
         const char* nome;
         ReadStatus esperado;
@@ -272,6 +276,7 @@ TEST(Arquivos, CappedReadTakesOnlyARegularFileUpToTheCap) {
         {"vazio", ReadStatus::ok, ""},             {"onze", ReadStatus::too_large, ""},
         {"fifo", ReadStatus::not_regular, ""},     {"zero", ReadStatus::not_regular, ""},
         {"pasta", ReadStatus::not_regular, ""},    {"nada", ReadStatus::missing, ""},
+        {"laco_a", ReadStatus::not_regular, ""},   {"erro_de_leitura", ReadStatus::failed, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -360,6 +360,76 @@ TEST_F(JogoTeste, SaveHoldsTheThirteenKeysAndRoundTrips) {
     EXPECT_TRUE(vazio["carimbos"].is_array());
 }
 
+// The writer and the loader share the 1 MiB cap: a progress whose tab-indented
+// save would pass it is written compact, and one that would pass it even so
+// is not written at all (the old save stays, the log says why). A save the
+// game wrote always loads back whole.
+TEST_F(JogoTeste, TheGameNeverWritesASaveItWouldRefuseToLoad) {
+    {
+        // 160,000 short stamps: about 640 KB compact, 1.12 MB indented.
+        Jogo jogo;
+        jogo.carimbos.assign(160000, "a");
+        jogo.gotas = 7;
+        jogo.salvar();
+        EXPECT_FALSE(algum_log_contem("Não foi possível gravar o save."));
+        ASSERT_LE(fs::file_size(save()), 1048576u);
+        EXPECT_EQ(ler(save()).find("\n\t"), std::string::npos) << "written compact";
+        Jogo lido;
+        EXPECT_FALSE(fs::exists(pasta / "vapreira.json.corrompido"));
+        EXPECT_EQ(lido.carimbos.size(), 160000u);
+        EXPECT_EQ(lido.gotas, 7);
+    }
+
+    // The largest save the game writes, exactly 1048576 bytes: its last stamp
+    // is grown one letter at a time from what the compact form takes.
+    Jogo jogo;
+    jogo.carimbos.assign(160000, "a");
+    jogo.carimbos.push_back("");
+    jogo.salvar();
+    const size_t sem_o_ultimo = fs::file_size(save());
+    ASSERT_LT(sem_o_ultimo, 1048576u);
+    jogo.carimbos.back() = std::string(1048576 - sem_o_ultimo, 'x');
+    jogo.salvar();
+    ASSERT_EQ(fs::file_size(save()), 1048576u);
+    const std::string maior = ler(save());
+    {
+        Jogo lido;
+        EXPECT_EQ(lido.para_json(), jogo.para_json()) << "the largest save loads back whole";
+        EXPECT_FALSE(fs::exists(pasta / "vapreira.json.corrompido"));
+    }
+
+    // One letter more and nothing is written: the old save stays as it was.
+    motor::log_capture_start();
+    jogo.carimbos.back().push_back('x');
+    jogo.salvar();
+    EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+    EXPECT_TRUE(algum_log_contem("1048576 bytes"));
+    EXPECT_EQ(ler(save()), maior);
+    EXPECT_EQ(jogo.carimbos.back().size(), 1048576 - sem_o_ultimo + 1) << "the progress stays in memory";
+    for (auto& e : fs::directory_iterator(pasta)) EXPECT_EQ(e.path().filename(), "vapreira.json");
+}
+
+// Many crystal entries (far more than a player has) are written once each,
+// in the record's order, and load back as they were.
+TEST_F(JogoTeste, EveryCrystalEntryIsWrittenOnceAndLoadsBack) {
+    Jogo jogo;
+    for (int i = 0; i < 5000; ++i) jogo.pegar_cristal("fase " + std::to_string(i), i % 5);
+    const nlohmann::ordered_json dados = jogo.para_json();
+    ASSERT_EQ(dados["cristais"].size(), 5000u);
+    std::vector<std::string> ids;
+    for (auto& [id, slots] : dados["cristais"].items()) {
+        ids.push_back(id);
+        EXPECT_EQ(slots.size(), 5u) << id;
+    }
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "each id once";
+    EXPECT_EQ(dados["cristais"]["fase 7"], json::parse("[false, false, true, false, false]"));
+    jogo.salvar();
+    Jogo lido;
+    EXPECT_EQ(lido.total_cristais(), 5000);
+    EXPECT_EQ(lido.para_json(), dados);
+}
+
 TEST_F(JogoTeste, FailedSaveWarnsAndKeepsProgress) {
     // A data folder under a regular file cannot be written, even by root.
     escrever(pasta / "arquivo", "x");
@@ -456,6 +526,54 @@ TEST_F(JogoTeste, ASaveThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
     escrever(save(), R"({"gotas": 5})" + um_mib_menos_o_json + " ");
     ASSERT_EQ(fs::file_size(save()), 1048576u);
     EXPECT_EQ(Jogo().gotas, 5);
+}
+
+// A save that cannot be read right now (an I/O error; without permission
+// when not root) is no bad save: it stays where it is, nothing is kept aside,
+// the game plays from the start in memory and no save of this run replaces
+// it. "Novo jogador" keeps it whole as the backup, and saving goes on.
+TEST_F(JogoTeste, ASaveThatCannotBeReadNowStaysAndIsNotWrittenOver) {
+    struct Caso {
+        const char* nome;
+        void (*plantar)(const fs::path& save);
+    };
+    std::vector<Caso> casos = {
+        {"erro de leitura", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    if (::geteuid() != 0)  // root reads anything
+        casos.push_back({"sem permissao", [](const fs::path& p) {
+                             escrever(p, R"({"gotas": 9})");
+                             ::chmod(p.c_str(), 0);
+                         }});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        c.plantar(save());
+        const fs::file_type tipo = fs::symlink_status(save()).type();
+        motor::log_capture_start();
+
+        Jogo jogo;
+        EXPECT_EQ(jogo.para_json(), padrao());
+        EXPECT_TRUE(algum_log_contem("não pôde ser lido"));
+        EXPECT_FALSE(algum_log_contem("corrompido"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / "vapreira.json.corrompido")));
+        EXPECT_EQ(fs::symlink_status(save()).type(), tipo) << "the file stays where it is";
+
+        motor::log_capture_start();
+        jogo.gotas = 5;
+        jogo.salvar();
+        EXPECT_TRUE(algum_log_contem("Não foi possível gravar o save."));
+        EXPECT_EQ(fs::symlink_status(save()).type(), tipo) << "not written over";
+        EXPECT_EQ(jogo.gotas, 5) << "the progress stays in memory";
+
+        jogo.novo_jogador();
+        EXPECT_EQ(fs::symlink_status(pasta / "vapreira.json.anterior").type(), tipo) << "kept whole as the backup";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save())));
+        jogo.gotas = 6;
+        jogo.salvar();
+        EXPECT_EQ(Jogo().gotas, 6);
+    }
 }
 
 // Every name the save's temporary file may take: the old fixed one and the
