@@ -1,5 +1,6 @@
 #include "desenho_fundo.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +13,13 @@ constexpr int L = DesenhoFundo::LARGURA;
 constexpr float PI = 3.14159265f;
 
 Cor hx(const char* h) { return Cor::hex(h); }
+
+// A 4 x 4 ordered dither: whether pixel (x, y) is among the share p of
+// pixels taken, spread evenly.
+bool pontilhado(int x, int y, float p) {
+    static constexpr int LIMIAR[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return (static_cast<float>(LIMIAR[y & 3][x & 3]) + 0.5f) / 16.0f < p;
+}
 
 // Draws something three times, one layer width apart, so it wraps at the seam.
 void repetir(const std::function<void(int)>& desenhar) {
@@ -95,7 +103,13 @@ void arbustos(Tela& t, float base, float tamanho, uint32_t semente, Cor escura, 
             t.disco(dx0 + dx - r * 0.4f, base - r * 1.1f, r * 0.25f, clara);
         });
     }
-    t.retangulo(0, static_cast<int>(base), L, t.altura() - static_cast<int>(base), escura);
+    // The body of the hedge, below its crowns: leaves in and out of shade.
+    const Cor funda = Cor::entre(escura, Paleta::CONTORNO, 0.35f);
+    for (int y = static_cast<int>(base); y < t.altura(); ++y)
+        for (int x = 0; x < L; ++x) {
+            const float folha = Sorteio::hash_real(x / 2, y, semente + 7);
+            t.por(x, y, folha < 0.22f ? media : (folha > 0.8f ? funda : escura));
+        }
 }
 
 // A house front: wall, roof of clay tiles, windows and a door.
@@ -242,6 +256,11 @@ Tela vegetacao(int h) {
     return t;
 }
 
+// The street under the crowd: the picture's last rows, below the ground's
+// surface in the view, so that it shows only down a pit or from a climb,
+// where the layer's foot carries it on.
+constexpr int RUA_DA_MULTIDAO = 6;
+
 Tela multidao(int h) {
     Tela t(L, h);
     // Striped awnings of the stalls behind the crowd.
@@ -255,6 +274,11 @@ Tela multidao(int h) {
         t.retangulo(x + 4, 4, 52, 1, Paleta::CONTORNO);
     }
     pessoas(t, h, 60, 3);
+    // The cobbled street the crowd stands in.
+    const Cor junta = hx("#2e2428"), pedra = hx("#4e4244");
+    t.retangulo(0, h - RUA_DA_MULTIDAO, L, RUA_DA_MULTIDAO, junta);
+    for (int y = h - RUA_DA_MULTIDAO + 1, fiada = 0; y < h; y += 3, ++fiada)
+        for (int x = (fiada % 2) * 3 - 6; x < L; x += 6) t.retangulo(x, y, 5, 2, pedra);
     return t;
 }
 
@@ -584,16 +608,36 @@ Tela sao_domingos_topo(int h) {
     return t;
 }
 
+// The sea of clouds thins out over its lowest NUVEM_RALA px into the valley
+// far below, whose floor, its last VALE px or so, darkens toward the bottom
+// of the view.
+constexpr int NUVEM_RALA = 32, VALE = 24;
+
 Tela nuvens(int h) {
     Tela t(L, h);
+    // The valley: a wooded floor under a ragged edge.
+    const Cor vale = hx("#3a4e3e"), fundo_do_vale = hx("#0e1614");
+    for (int x = 0; x < L; ++x) {
+        const int topo = h - VALE + static_cast<int>(Sorteio::ruido(static_cast<float>(x), 40, L, 161) * 6.0f);
+        for (int y = std::max(topo, 0); y < h; ++y) {
+            const float f = static_cast<float>(y - topo) / static_cast<float>(h - topo);
+            Cor c = Cor::entre(vale, fundo_do_vale, f);
+            if (Sorteio::hash_real(x / 2, y / 2, 162) < 0.3f) c = Cor::entre(c, Paleta::CONTORNO, 0.4f);
+            t.por(x, y, c);
+        }
+    }
+    Tela ceu(L, h);
     Sorteio s(160);
     for (int i = 0; i < 14; ++i) {
         float x = i * 480.0f / 14 + s.inteiro(-6, 6);
         float y = h - 20.0f - s.inteiro(0, 30);
-        nuvem(t, x, y, 12.0f + s.inteiro(0, 8), Paleta::CREME, Paleta::LILAS);
+        nuvem(ceu, x, y, 12.0f + s.inteiro(0, 8), Paleta::CREME, Paleta::LILAS);
     }
-    t.retangulo(0, h - 18, L, 18, Paleta::CREME);
-    for (int x = 0; x < L; ++x) t.retangulo(x, h - 6, 1, 6, Paleta::LILAS.com_alfa(140));
+    for (int y = 0; y < h; ++y) {
+        const float rala = std::clamp(static_cast<float>(y - (h - NUVEM_RALA)) / NUVEM_RALA, 0.0f, 1.0f);
+        for (int x = 0; x < L; ++x)
+            if (!pontilhado(x, y, rala)) t.pintar(x, y, ceu.pixel(x, y));
+    }
     return t;
 }
 
@@ -769,8 +813,18 @@ constexpr float DESSATURAR_LONGE = 0.55f, DESSATURAR = 0.5f;
 // The rooms (casino hall, magma chamber) fill the whole view in strong
 // colours: they lose more of them.
 constexpr float DESSATURAR_SALA = 0.7f;
-// The foot of a layer sinks into this share of shade at the bottom of the view.
+// The foot of a layer carries its lowest FAIXA_DO_PE rows down, mirrored
+// again and again, every other pass slid DESLIZE_DO_PE px sideways so that
+// nothing of the band runs down as one column. Down to the bottom of the
+// view it sinks into SOMBRA_DO_PE of shade, and a growing share of its
+// pixels (all of them on its last row) sink DEGRAU_DO_PE deeper: it thins
+// into the dark.
+constexpr int FAIXA_DO_PE = 6;
+constexpr int DESLIZE_DO_PE = 23;
 constexpr float SOMBRA_DO_PE = 0.8f;
+constexpr float DEGRAU_DO_PE = 0.15f;
+// The shade a foot sinks into: its air, darkened this much toward the outline colour.
+constexpr float SOMBRA_DO_AR = 0.75f;
 
 float luminancia(Cor c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
@@ -828,21 +882,24 @@ const DesenhoFundo::Camada* DesenhoFundo::achar(const std::string& nome) {
 Tela DesenhoFundo::pe(const std::string& nome) {
     const Camada* c = achar(nome);
     if (!c || altura_pe(*c) <= 0) return Tela();
-    Tela camada_toda = camada(nome);
+    const Tela figura = camada(nome);
     const int h = altura_pe(*c);
+    const int faixa = std::min(FAIXA_DO_PE, figura.altura());
     Tela t(L, h);
-    const Cor sombra = Cor::entre(c->ar, Paleta::CONTORNO, 0.6f);
-    for (int x = 0; x < L; ++x) {
-        // The layer's last opaque colour in this column continues downwards.
-        Cor topo = c->ar;
-        for (int y = camada_toda.altura() - 1; y >= 0; --y)
-            if (camada_toda.pixel(x, y).a > 0) {
-                topo = camada_toda.pixel(x, y).com_alfa(255);
-                break;
-            }
-        for (int y = 0; y < h; ++y) {
-            float f = static_cast<float>(y + 1) / static_cast<float>(h);
-            t.por(x, y, Cor::entre(topo, sombra, f * SOMBRA_DO_PE));
+    const Cor sombra = Cor::entre(c->ar, Paleta::CONTORNO, SOMBRA_DO_AR);
+    for (int y = 0; y < h; ++y) {
+        // Row y of the foot mirrors the band: the last row first, so the
+        // foot meets the picture without a seam, then back down again.
+        const int k = y % (2 * faixa);
+        const int origem = figura.altura() - 1 - (k < faixa ? k : 2 * faixa - 1 - k);
+        const int deslize = (y / faixa) % 2 * DESLIZE_DO_PE;
+        const float fundo = static_cast<float>(y + 1) / static_cast<float>(h);
+        for (int x = 0; x < L; ++x) {
+            // A gap in the band shows the shade.
+            t.por(x, y, sombra);
+            t.pintar(x, y, figura.pixel((x + deslize) % L, origem));
+            const float escuro = fundo * SOMBRA_DO_PE + (pontilhado(x, y, fundo) ? DEGRAU_DO_PE : 0.0f);
+            t.por(x, y, Cor::entre(t.pixel(x, y), sombra, escuro));
         }
     }
     return t;

@@ -29,8 +29,8 @@ public:
     static const Camada* achar(const std::string& nome);
     static Tela camada(const std::string& nome);
     // What shows below a layer's bottom line down to the bottom of the view:
-    // its foot continues, sinking into shade. Empty for a layer that reaches
-    // the bottom.
+    // its foot, the layer's lowest rows carried on down and sinking into
+    // shade. Empty for a layer that reaches the bottom.
     static int altura_pe(const Camada& c) { return ALTURA_VISTA - c.base; }
     static Tela pe(const std::string& nome);
 

@@ -197,6 +197,49 @@ TEST_F(FigurasDaArte, AsCamadasDeFundoSaoTodasAsVinteEQuatroESentamAcimaDaLinhaD
     }
 }
 
+// Below its bottom line a layer's foot starts from the layer's own matter and
+// sinks into shade toward the bottom of the view: a foot that does not
+// darken reads as a floor in a pit.
+TEST_F(FigurasDaArte, OPeDeCadaCamadaParteDelaEEscureceParaBaixo) {
+    const char* const com_pe[] = {"ceu_estrelado",   "serra_anelar",     "serra_anelar_lisa", "telhados_cidade",
+                                  "vegetacao",       "multidao",         "palace_noite",      "parque_fonte",
+                                  "represa",         "zoo_aves",         "veu_das_noivas",    "mata_atlantica",
+                                  "usina_ruinas",    "recanto_japones",  "fonte_dos_amores",  "sao_domingos_topo",
+                                  "estacao_velha",   "acampamento",      "morro_do_ferro",    "mina_galeria",
+                                  "planalto_crateras"};
+    auto luma = [](uint32_t p) {
+        return (0.299 * (p >> 24) + 0.587 * ((p >> 16) & 0xff) + 0.114 * ((p >> 8) & 0xff)) / 255.0;
+    };
+    for (const char* nome : com_pe) {
+        SCOPED_TRACE(nome);
+        const Imagem figura = imagem(std::string("arte/parallax/") + nome + ".png");
+        const Imagem pe = imagem(std::string("arte/parallax/") + nome + "_pe.png");
+        ASSERT_GT(figura.altura, 0);
+        ASSERT_GE(pe.altura, 2);  // the lowest bottom line is 268
+        // Mean luma of foot rows [y0, y1), and of the picture's last row where it is opaque.
+        auto linhas_do_pe = [&](int y0, int y1) {
+            double s = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < pe.largura; ++x) s += luma(pe.pixel(x, y));
+            return s / ((y1 - y0) * pe.largura);
+        };
+        double base = 0;
+        int opacos = 0;
+        for (int x = 0; x < figura.largura; ++x)
+            if (figura.alfa(x, figura.altura - 1) == 255) {
+                base += luma(figura.pixel(x, figura.altura - 1));
+                ++opacos;
+            }
+        ASSERT_GT(opacos, 0);
+        base /= opacos;
+        const double topo = linhas_do_pe(0, 1), fim = linhas_do_pe(pe.altura - 1, pe.altura);
+        EXPECT_LT(fim, base) << "the foot ends no darker than the picture's bottom";
+        EXPECT_LT(std::abs(topo - base), std::abs(fim - base)) << "the foot does not start from the picture";
+        EXPECT_LT(linhas_do_pe(pe.altura / 2, pe.altura), linhas_do_pe(0, pe.altura / 2))
+            << "the foot's lower half is no darker than its upper half";
+    }
+}
+
 TEST_F(FigurasDaArte, APlacaDeSaidaDizSaidaComAcento) {
     // "SAÍDA" in the 3 x 5 letters from (2, 6): the I is the third letter, at
     // x 10-12; its acute rises from (11, 4) to (12, 3), a row clear of it.
