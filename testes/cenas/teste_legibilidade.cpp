@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -24,6 +23,7 @@
 #include "scripts/itens/outdoor.hpp"
 #include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
 namespace fs = std::filesystem;
@@ -136,15 +136,8 @@ const Vista VISTAS[] = {
 
 class Legibilidade : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _pasta = fs::temp_directory_path() / ("vapreira_legivel_" + std::to_string(::getpid()));
-        motor::set_user_data_dir(_pasta.string());
-    }
-    void TearDown() override {
-        motor::set_user_data_dir("");
-        fs::remove_all(_pasta);
-    }
-    fs::path _pasta;
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{"legivel"};
 };
 
 }  // namespace

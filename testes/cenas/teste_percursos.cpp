@@ -250,17 +250,7 @@ TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
 // theirs.)
 class BuscaNaGrade : public testing::Test {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("vapreira_busca_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
-    }
-    void TearDown() override {
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
+    void SetUp() override { ASSERT_FALSE(pasta.empty()) << "no temporary data folder"; }
     static Busca::Opcoes opcoes(const std::string& id, int largura_buraco) {
         const std::string grade = grade_com_buraco(largura_buraco);
         FaseTeste::registrar(id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
@@ -284,7 +274,13 @@ protected:
         EXPECT_TRUE(r.ok) << r.mensagem;
         EXPECT_EQ(r.quadro_conclusao, b.quadros);
     }
-    fs::path pasta;
+
+private:
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+
+protected:
+    const fs::path pasta = _dados.caminho();
 };
 
 TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "motor/platform/files.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 using namespace motor;
 namespace fs = std::filesystem;
@@ -232,9 +233,11 @@ TEST(Arquivos, UnwritableFolderReportsFailure) {
 }
 
 TEST(Arquivos, DataFolderFollowsXdg) {
-    fs::path d = pasta_temporaria("xdg");
-    ::setenv("XDG_DATA_HOME", d.c_str(), 1);
+    apoio::PastaTemporaria d("xdg");
+    ASSERT_FALSE(d.caminho().empty());
+    // SDL's own folder, whatever a test before set, under this XDG_DATA_HOME.
+    apoio::DadosEm do_sdl("");
+    apoio::AmbienteGuardado xdg("XDG_DATA_HOME", d.caminho().string());
     std::string pasta = user_data_dir();
-    EXPECT_EQ(pasta.rfind(d.string(), 0), 0u) << pasta;
-    fs::remove_all(d);
+    EXPECT_EQ(pasta.rfind(d.caminho().string(), 0), 0u) << pasta;
 }

@@ -14,6 +14,7 @@
 #include "motor/core/log.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/jogo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -49,18 +50,36 @@ std::string defeito_do_save(const fs::path& save) {
     return {};
 }
 
+// The two running copies; whatever becomes of the test, none outlives it.
+struct Copias {
+    pid_t pid[2] = {-1, -1};
+    Copias() = default;
+    Copias(const Copias&) = delete;
+    Copias& operator=(const Copias&) = delete;
+    ~Copias() {
+        for (pid_t& p : pid) matar(p);
+    }
+    static void matar(pid_t& p) {
+        if (p <= 0) return;
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
+        p = -1;
+    }
+};
+
 }  // namespace
 
 TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
-    const fs::path pasta = fs::temp_directory_path() / ("vapreira_duas_copias_" + std::to_string(::getpid()));
-    fs::remove_all(pasta);
-    fs::create_directories(pasta);
-    motor::set_user_data_dir(pasta.string());
+    apoio::DadosTemporarios dados("duas_copias");
+    const fs::path pasta = dados.caminho();
+    ASSERT_FALSE(pasta.empty());
     const fs::path save = pasta / "vapreira.json";
 
-    pid_t copias[2] = {lancar_copia(0), lancar_copia(1)};
-    ASSERT_GT(copias[0], 0);
-    ASSERT_GT(copias[1], 0);
+    Copias copias;
+    copias.pid[0] = lancar_copia(0);
+    copias.pid[1] = lancar_copia(1);
+    ASSERT_GT(copias.pid[0], 0);
+    ASSERT_GT(copias.pid[1], 0);
     for (int i = 0; i < 2000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(fs::exists(save)) << "no copy saved";
 
@@ -70,23 +89,17 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
     for (int morte = 0; morte < MORTES; ++morte) {
         std::this_thread::sleep_for(std::chrono::microseconds(espera(gen)));
         int qual = static_cast<int>(gen() % 2);
-        ::kill(copias[qual], SIGKILL);
-        ::waitpid(copias[qual], nullptr, 0);
+        Copias::matar(copias.pid[qual]);
         std::string defeito = defeito_do_save(save);
         if (!defeito.empty() && ++defeitos <= 3) ADD_FAILURE() << "after kill " << morte << ": " << defeito;
-        copias[qual] = lancar_copia(qual);
-        ASSERT_GT(copias[qual], 0);
+        copias.pid[qual] = lancar_copia(qual);
+        ASSERT_GT(copias.pid[qual], 0);
     }
-    for (pid_t p : copias) {
-        ::kill(p, SIGKILL);
-        ::waitpid(p, nullptr, 0);
-    }
+    for (pid_t& p : copias.pid) Copias::matar(p);
     EXPECT_EQ(defeitos, 0) << "of " << MORTES << " kills";
     EXPECT_EQ(defeito_do_save(save), "");
 
     // The next start clears whatever temporary files the kills left.
     { Jogo jogo; }
     for (auto& e : fs::directory_iterator(pasta)) EXPECT_EQ(e.path().filename(), "vapreira.json");
-    motor::set_user_data_dir("");
-    fs::remove_all(pasta);
 }
