@@ -24,6 +24,7 @@
 #include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/apoio/estado_guardado.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
 namespace fs = std::filesystem;
@@ -93,11 +94,7 @@ void todos(motor::Node* raiz, const std::function<void(motor::Node*)>& f) {
     for (size_t i = 0; i < raiz->child_count(); ++i) todos(raiz->child(i), f);
 }
 
-fs::path pasta_fotos() {
-    fs::path p = fs::path(VAPREIRA_ARTE_PADRAO).parent_path() / "fotos_legibilidade";
-    fs::create_directories(p);
-    return p;
-}
+fs::path pasta_fotos() { return apoio::pasta_de_revisao("fotos_legibilidade"); }
 
 // Each layer as a level shows it: the tile set and the layers beside it pick
 // the sky (day, night, star sky or a room's dark).

@@ -13,6 +13,7 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/apoio/estado_guardado.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
 namespace fs = std::filesystem;
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 TEST(VezoSobreCamadas, SheStandsOutBeforeEveryLayer) {
     apoio::CenasGuardadas cenas_antes;
     apoio::DadosTemporarios dados("camadas");
-    fs::path fotos = fs::path(VAPREIRA_ARTE_PADRAO).parent_path() / "fotos_camadas";
-    fs::create_directories(fotos);
+    const fs::path fotos = apoio::pasta_de_revisao("fotos_camadas");
     for (const auto& camada : ConstrutorFase::CAMADAS) {
         SCOPED_TRACE(std::string(camada.nome));
         const std::string nome(camada.nome);
