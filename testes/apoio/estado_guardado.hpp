@@ -14,10 +14,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
+#include "ferramentas/piloto/pasta_temporaria.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/random.hpp"
 #include "motor/core/scenes.hpp"
@@ -57,32 +57,6 @@ private:
     motor::Scenes::Table _antes;
 };
 
-// A new empty folder under the system's temporary folder, named
-// "vapreira_<nome>_XXXXXX" (made exclusively), removed with all it holds.
-class PastaTemporaria : Guarda {
-public:
-    explicit PastaTemporaria(const std::string& nome) {
-        std::string modelo = (std::filesystem::temp_directory_path() / ("vapreira_" + _sem_barras(nome) + "_XXXXXX")).string();
-        std::vector<char> texto(modelo.begin(), modelo.end());
-        texto.push_back('\0');
-        if (::mkdtemp(texto.data())) _caminho = texto.data();
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        if (!_caminho.empty()) std::filesystem::remove_all(_caminho, ec);
-    }
-    // Empty when the folder could not be made.
-    const std::filesystem::path& caminho() const { return _caminho; }
-
-private:
-    static std::string _sem_barras(std::string s) {
-        for (char& c : s)
-            if (c == '/') c = '_';
-        return s;
-    }
-    std::filesystem::path _caminho;
-};
-
 // The per-user data folder set to `pasta`; the folder set before comes back.
 class DadosEm : Guarda {
 public:
@@ -95,12 +69,16 @@ private:
     std::string _antes;
 };
 
-// A fresh empty per-user data folder of the test's own: no test reads or
-// writes a player's save.
+// A fresh empty per-user data folder of the test's own
+// ("vapreira_<nome>_XXXXXX" in the temporary folder, removed at the end): no
+// test reads or writes a player's save. Should the folder not be made, the
+// data folder is one that cannot be (under /dev/null), never SDL's.
 class DadosTemporarios : Guarda {
 public:
-    explicit DadosTemporarios(const std::string& nome) : _pasta(nome), _dados(_pasta.caminho().string()) {}
-    const std::filesystem::path& caminho() const { return _pasta.caminho(); }
+    explicit DadosTemporarios(const std::string& nome)
+        : _pasta("vapreira_" + nome), _dados(_pasta.caminho().empty() ? "/dev/null/vapreira" : _pasta.caminho()) {}
+    // Empty when the folder could not be made.
+    std::filesystem::path caminho() const { return _pasta.caminho(); }
 
 private:
     PastaTemporaria _pasta;

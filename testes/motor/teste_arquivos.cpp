@@ -233,11 +233,11 @@ TEST(Arquivos, UnwritableFolderReportsFailure) {
 }
 
 TEST(Arquivos, DataFolderFollowsXdg) {
-    apoio::PastaTemporaria d("xdg");
+    PastaTemporaria d("vapreira_xdg");
     ASSERT_FALSE(d.caminho().empty());
     // SDL's own folder, whatever a test before set, under this XDG_DATA_HOME.
     apoio::DadosEm do_sdl("");
-    apoio::AmbienteGuardado xdg("XDG_DATA_HOME", d.caminho().string());
+    apoio::AmbienteGuardado xdg("XDG_DATA_HOME", d.caminho());
     std::string pasta = user_data_dir();
-    EXPECT_EQ(pasta.rfind(d.caminho().string(), 0), 0u) << pasta;
+    EXPECT_EQ(pasta.rfind(d.caminho(), 0), 0u) << pasta;
 }
