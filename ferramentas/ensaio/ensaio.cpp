@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "cenas/cena_inicial.hpp"
 #include "corredor.hpp"
 #include "ferramentas/piloto/jogo_inteiro.hpp"
+#include "ferramentas/piloto/pasta_temporaria.hpp"
 #include "ferramentas/piloto/percurso.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "ferramentas/piloto/roteiro.hpp"
@@ -43,7 +45,10 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
   --quadros N     how many frames to run
   --roteiro F     a script file (format below); --passos takes the same text,
                   with ';' allowed between lines
-  --dados P       use folder P as the per-user data folder (the save file)
+  --dados P       use folder P as the per-user data folder (the save file).
+                  Without it every run has a new empty temporary folder,
+                  removed at exit: the player's own save is never read or
+                  written, and each run starts from a fresh save
   --semente N     every scene opened by path starts its random numbers from
                   seed N (0 to 2^64 - 1); without it from 24301, so a run
                   replays. With --percurso, N in place of the route's own
@@ -62,8 +67,7 @@ each one physics step and one frame at 1/60 s) and prints a JSON summary.
                   (e.g. testes/percursos), each level opening with the seed
                   its route names; prints the frames played, the wall
                   time and where it stopped (exit code 1 when it did not reach
-                  the end). Without --dados the save goes to a new temporary
-                  folder: the run needs a fresh save. A failure names the
+                  the end). The run needs a fresh save. A failure names the
                   level, the claim (the crystal, the death, the exit not
                   reached) and the frame of the run and of the level's route
   --jogo-inteiro-faltam P  lists the campaign levels that have no route file
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
     Corredor corredor;
     std::vector<Foto> fotos;
     long fotos_cada = 0;
-    std::string fotos_pasta, percurso_arquivo, jogo_inteiro;
+    std::string fotos_pasta, percurso_arquivo, jogo_inteiro, faltam_em;
     bool com_semente = false;
     uint64_t semente = motor::Random::DEFAULT_SEED;
     for (int i = 1; i < argc; ++i) {
@@ -167,8 +171,7 @@ int main(int argc, char** argv) {
         } else if (a == "--jogo-inteiro") {
             jogo_inteiro = valor();
         } else if (a == "--jogo-inteiro-faltam") {
-            for (const std::string& id : JogoInteiro::fases_sem_percurso(valor())) std::printf("%s\n", id.c_str());
-            return 0;
+            faltam_em = valor();
         } else if (a == "--percurso") {
             percurso_arquivo = valor();
         } else if (a == "--cenas") {
@@ -212,12 +215,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!jogo_inteiro.empty() && dados.empty()) {
-        dados = (std::filesystem::temp_directory_path() / ("vapreira_jogo_inteiro_" + std::to_string(::getpid())))
-                    .string();
-        std::filesystem::remove_all(dados);
+    std::optional<PastaTemporaria> temporaria;
+    if (dados.empty()) {
+        temporaria.emplace("ensaio_dados");
+        dados = temporaria->caminho();
+        if (dados.empty()) {
+            std::fprintf(stderr, "ensaio: cannot make a temporary data folder (see --dados)\n");
+            return 2;
+        }
     }
-    if (!dados.empty()) motor::set_user_data_dir(dados);
+    motor::set_user_data_dir(dados);
+    if (!faltam_em.empty()) {
+        for (const std::string& id : JogoInteiro::fases_sem_percurso(faltam_em)) std::printf("%s\n", id.c_str());
+        return 0;
+    }
 
     motor::SceneTree tree;
     cenas::preparar(tree);

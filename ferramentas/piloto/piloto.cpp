@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
 #include "ferramentas/piloto/busca.hpp"
 #include "ferramentas/piloto/fase_de_grade.hpp"
+#include "ferramentas/piloto/pasta_temporaria.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
@@ -48,15 +50,25 @@ save to check it, and writes it as a route file (stdout without --saida).
                    it, 24301. A boss's draws (1-5, 2-2, 3-2) follow the seed
   --quieto         no progress lines
 
+The search and each check play on a new empty temporary data folder,
+removed at exit: the player's own save is never read or written.
+
 Exit code 0 when a route was found and checked, 1 when none was found (the
 report says the furthest point and where the runs kept failing), 2 on bad
 arguments.
 )";
 
-std::string pasta_temporaria() {
-    char modelo[] = "/tmp/piloto_XXXXXX";
-    const char* p = mkdtemp(modelo);
-    return p ? p : "";
+// A new empty data folder for the runs that follow, never the player's;
+// false when none can be made.
+bool dados_novos(std::optional<PastaTemporaria>& pasta) {
+    pasta.reset();
+    pasta.emplace("piloto_dados");
+    if (pasta->caminho().empty()) {
+        std::fprintf(stderr, "piloto: cannot make a temporary data folder\n");
+        return false;
+    }
+    motor::set_user_data_dir(pasta->caminho());
+    return true;
 }
 
 }  // namespace
@@ -153,11 +165,9 @@ int main(int argc, char** argv) {
     if (!com_semente) o.semente = semente_do_prefixo;
 
     // The search saves nothing of the player's: its runs get a data folder of their own.
-    const std::string dados = pasta_temporaria();
-    motor::set_user_data_dir(dados);
+    std::optional<PastaTemporaria> dados;
+    if (!dados_novos(dados)) return 2;
     Busca::Resultado r = Busca::buscar(o);
-    std::error_code ec;
-    std::filesystem::remove_all(dados, ec);
     std::fputs(r.relatorio.c_str(), stderr);
     if (!r.achou) return 1;
 
@@ -165,8 +175,7 @@ int main(int argc, char** argv) {
     // replay. Markers of where the player stood are recorded on the way.
     Percurso& p = r.percurso;
     if (o.cristais) {
-        const std::string verif = pasta_temporaria();
-        motor::set_user_data_dir(verif);
+        if (!dados_novos(dados)) return 2;
         motor::SceneTree tree;
         cenas::preparar(tree);
         tree.change_scene_now(o.cena);
@@ -176,11 +185,9 @@ int main(int argc, char** argv) {
                 for (char c : linha) n += c == 'C';
             for (int i = 0; i < std::min(n, Jogo::CRISTAIS_POR_FASE); ++i) p.espera_cristais.push_back(i);
         }
-        std::filesystem::remove_all(verif, ec);
     }
     if (o.sem_dano) p.sem_dano = true;
-    const std::string verif = pasta_temporaria();
-    motor::set_user_data_dir(verif);
+    if (!dados_novos(dados)) return 2;
     Reproducao::Resultado rep;
     {
         motor::SceneTree tree;
@@ -193,7 +200,6 @@ int main(int argc, char** argv) {
         });
         p.marcos = marcos;
     }
-    std::filesystem::remove_all(verif, ec);
     if (!rep.ok) {
         std::fprintf(stderr, "piloto: the route does not replay: %s\n", rep.mensagem.c_str());
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "cenas/relatorio_ensaio.hpp"
 #include "motor/core/scene_tree.hpp"
@@ -55,10 +56,20 @@ Reproducao::Resultado Reproducao::tocar_aberta(motor::SceneTree& tree, const Per
         return r;
     }
     r.fase = fase->_nome_da_fase();
+    // Completed in this run, whatever the save held before: the exit taken,
+    // or a boss's `derrotado` while the player lives (as the level counts
+    // it); and, for a level not in the save yet, the level marked in it.
+    auto chefe_vencido = std::make_shared<bool>(false);
+    fase->visit([&](motor::Node* n) {
+        if (auto* chefe = dynamic_cast<ConstrutorFase::Derrotavel*>(n); chefe && n != fase)
+            chefe->derrotado.connect(fase, [fase, chefe_vencido] {
+                if (const Vezo* v = fase->vezo.get(); v && !v->morta()) *chefe_vencido = true;
+            });
+    });
     const bool ja_concluida = contem(jogo->fases_concluidas, r.fase) ||
                               (!fase->desafio_id.empty() && contem(jogo->estrelas_vencidas, fase->desafio_id));
     auto concluida = [&]() {
-        if (fase->_concluida) return true;
+        if (fase->_concluida || *chefe_vencido) return true;
         if (ja_concluida) return false;
         return contem(jogo->fases_concluidas, r.fase) ||
                (!fase->desafio_id.empty() && contem(jogo->estrelas_vencidas, fase->desafio_id));

@@ -1,13 +1,11 @@
 #include "motor/core/scenes.hpp"
 
-#include <map>
-
 #include "motor/core/node.hpp"
 
 namespace motor {
 namespace {
-std::map<std::string, Scenes::Factory>& table() {
-    static std::map<std::string, Scenes::Factory> t;
+Scenes::Table& table() {
+    static Scenes::Table t;
     return t;
 }
 }  // namespace
@@ -35,5 +33,9 @@ std::vector<std::string> Scenes::paths() {
     for (auto& [p, _] : table()) out.push_back(p);
     return out;
 }
+
+Scenes::Table Scenes::snapshot() { return table(); }
+
+void Scenes::restore(Table t) { table() = std::move(t); }
 
 }  // namespace motor

@@ -144,6 +144,8 @@ std::string user_data_dir() {
 
 void set_user_data_dir(const std::string& dir) { g_override = dir; }
 
+std::string user_data_dir_override() { return g_override; }
+
 bool file_exists(const std::string& path) {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0;

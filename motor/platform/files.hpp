@@ -19,6 +19,8 @@ namespace motor {
 std::string user_data_dir();
 // Overrides the folder (tests and tools); an empty string restores SDL's.
 void set_user_data_dir(const std::string& dir);
+// The folder set with set_user_data_dir; empty while SDL's is used.
+std::string user_data_dir_override();
 
 bool file_exists(const std::string& path);
 

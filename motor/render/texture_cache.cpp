@@ -23,6 +23,8 @@ const char* ART_PREFIX = "arte/";
 
 void TextureCache::set_art_root(const std::string& dir) { root_override() = dir; }
 
+std::string TextureCache::art_root_override() { return root_override(); }
+
 std::string TextureCache::art_root() {
     if (!root_override().empty()) return root_override();
     if (const char* env = std::getenv("VAPREIRA_ARTE"); env && *env) return env;

@@ -20,6 +20,7 @@ public:
     static bool exists(const std::string& path);
 
     static void set_art_root(const std::string& dir);  // empty: back to the default
+    static std::string art_root_override();            // the one set, or empty
     static std::string art_root();
     // The file a resource path points to.
     static std::string resolve(const std::string& path);

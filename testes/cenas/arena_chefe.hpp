@@ -19,6 +19,7 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/jogo_preparado.hpp"
 
 template <typename T, typename Base = testing::Test>
@@ -103,20 +104,18 @@ protected:
     bool comemorando() const { return vezo->estado == Vezo::Estado::VITORIA; }
 
     // The presses and releases so far, as a route file under the build
-    // folder (percursos_gravados/<nome>.txt), to be kept in testes/percursos.
+    // tree (percursos_gravados/<nome>.txt), to be kept in testes/percursos.
     void gravar_roteiro(const std::string& nome) const {
-        std::filesystem::create_directories("percursos_gravados");
-        std::ofstream("percursos_gravados/" + nome + ".txt") << roteiro;
+        std::ofstream(apoio::pasta_de_revisao("percursos_gravados") / (nome + ".txt")) << roteiro;
     }
 
     // The frame as the player sees it, for people to look at:
-    // fotos_chefes/<nome>.png under the build folder.
+    // fotos_chefes/<nome>.png under the build tree.
     void fotografar(const std::string& nome) {
         auto tela = motor::Renderer::offscreen();
         ASSERT_NE(tela, nullptr);
         tela->render(*this->arvore);
-        std::filesystem::create_directories("fotos_chefes");
-        EXPECT_TRUE(tela->save_png("fotos_chefes/" + nome + ".png")) << nome;
+        EXPECT_TRUE(tela->save_png((apoio::pasta_de_revisao("fotos_chefes") / (nome + ".png")).string())) << nome;
     }
 
     motor::Label* mensagem() const { return mensagem_da_fase(fase); }

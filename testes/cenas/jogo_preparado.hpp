@@ -1,6 +1,7 @@
 #pragma once
 // A fixture with a fresh scene tree prepared as the game prepares it (input
-// map, scene table, Jogo) and an empty per-user data folder of its own.
+// map, scene table, Jogo) and an empty per-user data folder of its own; the
+// scene table and the data folder are put back as they were after the test.
 // Base is testing::Test or testing::TestWithParam<...>. Also two look-ups
 // the level tests share: the level's message line and whether a level is done.
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
 #include "motor/core/scene_tree.hpp"
@@ -17,6 +17,7 @@
 #include "motor/render/canvas_layer.hpp"
 #include "motor/ui/label.hpp"
 #include "scripts/jogo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 // A level's message line (the label "Texto" on its layer 40), or null.
 inline motor::Label* mensagem_da_fase(const motor::Node* fase) {
@@ -35,22 +36,19 @@ template <typename Base = testing::Test>
 class JogoPreparado : public Base {
 protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = std::filesystem::temp_directory_path() / ("vapreira_" + nome + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
+        ASSERT_FALSE(pasta.empty()) << "no temporary data folder";
         arvore = std::make_unique<motor::SceneTree>();
         cenas::preparar(*arvore);
     }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        std::filesystem::remove_all(pasta);
-    }
+    void TearDown() override { arvore.reset(); }
 
-    std::filesystem::path pasta;
+private:
+    // Put back after the tree has gone: stand-in levels a test registers,
+    // and the data folder.
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+
+protected:
+    const std::filesystem::path pasta = _dados.caminho();
     std::unique_ptr<motor::SceneTree> arvore;
 };

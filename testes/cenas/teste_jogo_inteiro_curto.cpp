@@ -19,7 +19,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cenas/fases/cena_fase.hpp"
-#include "cenas/fases/fases_do_jogo.hpp"
 #include "ferramentas/piloto/jogo_inteiro.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
@@ -132,10 +131,6 @@ protected:
             ASSERT_TRUE(motor::write_text_file_atomic((rotas / arquivo(s)).string(),
                                                       percurso("cenas/fases/fase_" + s, 0, "mover_esquerda", ++semente)));
         }
-    }
-    void TearDown() override {
-        cenas::registrar_fases();  // the game's own levels back
-        JogoPreparado::TearDown();
     }
     fs::path rotas;
 };

@@ -22,7 +22,6 @@
 #include "motor/ui/button.hpp"
 #include "scripts/estrela_hub.hpp"
 #include "scripts/fase_desafio.hpp"
-#include "scripts/fase_E01.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/mapa_mundo.hpp"
 #include "scripts/mapas/mapa_e_01.hpp"
@@ -78,11 +77,6 @@ protected:
         reabrir();
         ASSERT_EQ(Jogo::instancia()->total_cristais(), 51);
         ASSERT_EQ(Jogo::instancia()->fases_concluidas.size(), 18u);
-    }
-    void TearDown() override {
-        // A test that registered a changed challenge puts the game's back.
-        cenas::registrar_fase("E01", [] { return std::make_unique<FaseE01>(); });
-        JogoPreparado::TearDown();
     }
     void reabrir() {
         arvore.reset();

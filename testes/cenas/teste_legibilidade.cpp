@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -24,6 +23,8 @@
 #include "scripts/itens/outdoor.hpp"
 #include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
 namespace fs = std::filesystem;
@@ -93,11 +94,7 @@ void todos(motor::Node* raiz, const std::function<void(motor::Node*)>& f) {
     for (size_t i = 0; i < raiz->child_count(); ++i) todos(raiz->child(i), f);
 }
 
-fs::path pasta_fotos() {
-    fs::path p = fs::path(VAPREIRA_ARTE_PADRAO).parent_path() / "fotos_legibilidade";
-    fs::create_directories(p);
-    return p;
-}
+fs::path pasta_fotos() { return apoio::pasta_de_revisao("fotos_legibilidade"); }
 
 // Each layer as a level shows it: the tile set and the layers beside it pick
 // the sky (day, night, star sky or a room's dark).
@@ -136,15 +133,8 @@ const Vista VISTAS[] = {
 
 class Legibilidade : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _pasta = fs::temp_directory_path() / ("vapreira_legivel_" + std::to_string(::getpid()));
-        motor::set_user_data_dir(_pasta.string());
-    }
-    void TearDown() override {
-        motor::set_user_data_dir("");
-        fs::remove_all(_pasta);
-    }
-    fs::path _pasta;
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{"legivel"};
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/construtor_fase.hpp"
+#include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
 #include "testes/cenas/jogo_preparado.hpp"
@@ -67,8 +68,12 @@ template <typename Base = testing::Test>
 class RodadasNovas : public JogoPreparado<Base> {
 protected:
     motor::SceneTree& arvore_nova() {
-        this->arvore.reset();
         fs::remove_all(this->pasta);
+        return arvore_no_mesmo_save();
+    }
+    // A new tree on the save the last run left, as the game started again.
+    motor::SceneTree& arvore_no_mesmo_save() {
+        this->arvore.reset();
         this->arvore = std::make_unique<motor::SceneTree>();
         cenas::preparar(*this->arvore);
         return *this->arvore;
@@ -334,23 +339,63 @@ TEST_F(PercursoQuebrado, CadaPromessaQuebradaTemSuaMensagem) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// A route replayed on a save that already holds its level still counts the
+// completion of this run: a boss arena, a star challenge, a level's exit.
+
+struct JaNoSave {
+    const char* nome;
+    const char* arquivo;  // a route of testes/percursos, or "" for the pit grid above
+    const char* id;       // what the save holds once it is done
+    bool desafio;         // held in estrelas_vencidas, not fases_concluidas
+};
+
+void PrintTo(const JaNoSave& c, std::ostream* os) { *os << c.nome; }
+
+class RotaRepetida : public RodadasNovas<testing::TestWithParam<JaNoSave>> {};
+
+TEST_P(RotaRepetida, ConcluiDeNovoSobreOSaveQueJaATem) {
+    const JaNoSave& c = GetParam();
+    std::string texto;
+    if (*c.arquivo) {
+        ASSERT_TRUE(motor::read_text_file((PASTA_PERCURSOS / c.arquivo).string(), texto)) << c.arquivo;
+    } else {
+        const std::string grade = grade_com_buraco(4);
+        FaseTeste::registrar(c.id, "basica", [grade](FaseTeste& f) { f.mapa = grade; });
+        texto = "# cena: " + ConstrutorFase::caminho_da_fase(c.id) + "\n" + ROTA_DO_BURACO;
+    }
+    const Percurso p = ler(texto);
+    auto no_save = [&] {
+        const auto& lista = c.desafio ? Jogo::instancia()->estrelas_vencidas : Jogo::instancia()->fases_concluidas;
+        return std::find(lista.begin(), lista.end(), c.id) != lista.end();
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        motor::SceneTree& t = vez == 1 ? arvore_nova() : arvore_no_mesmo_save();
+        EXPECT_EQ(no_save(), vez == 2) << "the save as the run finds it";
+        const Reproducao::Resultado r = Reproducao::tocar(t, p);
+        EXPECT_TRUE(r.ok) << r.mensagem;
+        EXPECT_TRUE(r.concluida);
+        EXPECT_TRUE(no_save());
+    }
+}
+
+const JaNoSave JA_NO_SAVE[] = {
+    {"Arena1_5", "1_5_saida.txt", "1-5", false},
+    {"Desafio3", "E03_saida.txt", "E03", true},
+    {"SaidaDaGrade", "", "R-3", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Percursos, RotaRepetida, testing::ValuesIn(JA_NO_SAVE),
+                         [](const testing::TestParamInfo<JaNoSave>& i) { return std::string(i.param.nome); });
+
 // The search on the small grids: it crosses the pit a running jump clears,
 // and before the one nothing crosses it says where it got to and where its
 // runs kept dying. (No scene tree of the test's own: the search's runs make
 // theirs.)
 class BuscaNaGrade : public testing::Test {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("vapreira_busca_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
-    }
-    void TearDown() override {
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
+    void SetUp() override { ASSERT_FALSE(pasta.empty()) << "no temporary data folder"; }
     static Busca::Opcoes opcoes(const std::string& id, int largura_buraco) {
         return opcoes_na_grade(id, grade_com_buraco(largura_buraco));
     }
@@ -376,7 +421,13 @@ protected:
         EXPECT_TRUE(r.ok) << r.mensagem;
         EXPECT_EQ(r.quadro_conclusao, b.quadros);
     }
-    fs::path pasta;
+
+private:
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+
+protected:
+    const fs::path pasta = _dados.caminho();
 };
 
 TEST_F(BuscaNaGrade, AchaOPercursoQueAReproducaoConfirma) {

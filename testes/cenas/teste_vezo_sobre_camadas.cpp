@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
 #include "motor/core/scene_tree.hpp"
@@ -13,15 +12,16 @@
 #include "motor/render/renderer.hpp"
 #include "scripts/construtor_fase.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/fase_teste.hpp"
 
 namespace fs = std::filesystem;
 
 TEST(VezoSobreCamadas, SheStandsOutBeforeEveryLayer) {
-    fs::path pasta = fs::temp_directory_path() / ("vapreira_camadas_" + std::to_string(::getpid()));
-    motor::set_user_data_dir(pasta.string());
-    fs::path fotos = fs::path(VAPREIRA_ARTE_PADRAO).parent_path() / "fotos_camadas";
-    fs::create_directories(fotos);
+    apoio::CenasGuardadas cenas_antes;
+    apoio::DadosTemporarios dados("camadas");
+    const fs::path fotos = apoio::pasta_de_revisao("fotos_camadas");
     for (const auto& camada : ConstrutorFase::CAMADAS) {
         SCOPED_TRACE(std::string(camada.nome));
         const std::string nome(camada.nome);
@@ -51,6 +51,4 @@ TEST(VezoSobreCamadas, SheStandsOutBeforeEveryLayer) {
         EXPECT_GT(contorno, 40);
         EXPECT_GT(camisa, 10);
     }
-    motor::set_user_data_dir("");
-    fs::remove_all(pasta);
 }

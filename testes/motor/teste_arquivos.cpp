@@ -14,6 +14,7 @@
 #include "motor/core/log.hpp"
 #include "motor/platform/files.hpp"
 #include "testes/apoio/arquivos_teste.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 using namespace motor;
 namespace fs = std::filesystem;
@@ -321,9 +322,11 @@ TEST(Arquivos, UnwritableFolderReportsFailure) {
 }
 
 TEST(Arquivos, DataFolderFollowsXdg) {
-    fs::path d = pasta_temporaria("xdg");
-    ::setenv("XDG_DATA_HOME", d.c_str(), 1);
+    PastaTemporaria d("vapreira_xdg");
+    ASSERT_FALSE(d.caminho().empty());
+    // SDL's own folder, whatever a test before set, under this XDG_DATA_HOME.
+    apoio::DadosEm do_sdl("");
+    apoio::AmbienteGuardado xdg("XDG_DATA_HOME", d.caminho());
     std::string pasta = user_data_dir();
-    EXPECT_EQ(pasta.rfind(d.string(), 0), 0u) << pasta;
-    fs::remove_all(d);
+    EXPECT_EQ(pasta.rfind(d.caminho(), 0), 0u) << pasta;
 }

@@ -7,6 +7,7 @@
 #include "motor/core/scene_tree.hpp"
 #include "motor/core/scenes.hpp"
 #include "motor/core/tween.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 using namespace motor;
 
@@ -248,6 +249,7 @@ TEST(Arvore, DeferredCallRunsAtFlushAndDiesWithOwner) {
 }
 
 TEST(Cenas, ChangeTwiceInAFrameTakesTheLastAndUnknownKeepsCurrent) {
+    apoio::CenasGuardadas cenas_antes;
     Scenes::add("teste/a", [] { return std::make_unique<Node>(); });
     Scenes::add("teste/b", [] { return std::make_unique<Node>(); });
     SceneTree tree;
@@ -259,15 +261,17 @@ TEST(Cenas, ChangeTwiceInAFrameTakesTheLastAndUnknownKeepsCurrent) {
     EXPECT_EQ(tree.current_scene_path(), "teste/a");
     EXPECT_FALSE(antiga);  // a fresh instance replaced the old one
 
-    log_capture_start();
-    tree.change_scene("teste/nao_existe");
-    Handle<Node> atual(tree.current_scene());
-    tree.step();
-    EXPECT_TRUE(atual);
-    EXPECT_EQ(tree.current_scene_path(), "teste/a");
-    ASSERT_FALSE(log_captured().empty());
-    EXPECT_NE(log_captured()[0].find("teste/nao_existe"), std::string::npos);
-    log_capture_stop();
+    Handle<Node> atual;
+    {
+        apoio::LogCapturado log;
+        tree.change_scene("teste/nao_existe");
+        atual = tree.current_scene();
+        tree.step();
+        EXPECT_TRUE(atual);
+        EXPECT_EQ(tree.current_scene_path(), "teste/a");
+        ASSERT_FALSE(log.linhas().empty());
+        EXPECT_NE(log.linhas()[0].find("teste/nao_existe"), std::string::npos);
+    }
 
     tree.reload_current_scene();
     tree.step();
@@ -288,6 +292,7 @@ struct Sorteio : Node {
 }  // namespace
 
 TEST(Cenas, ASceneOpenedByPathDrawsTheSameNumbersWhateverCameBefore) {
+    apoio::CenasGuardadas cenas_antes;
     Scenes::add("teste/sorteio", [] { return std::make_unique<Sorteio>(); });
     Scenes::add("teste/a", [] { return std::make_unique<Node>(); });
     std::vector<double> abertos;

@@ -16,6 +16,7 @@
 #include "motor/render/canvas_layer.hpp"
 #include "motor/render/sprite.hpp"
 #include "motor/render/texture_cache.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 using namespace motor;
 using namespace desenho_teste;
@@ -316,7 +317,7 @@ TEST_F(Desenho, TileLayerDrawsOnlyTheVisibleCells) {
         ASSERT_EQ(IMG_SavePNG(s, (pasta + "/tilesets/teste.png").c_str()), 0);
         SDL_FreeSurface(s);
     }
-    TextureCache::set_art_root(pasta);
+    apoio::ArteGuardada arte(pasta);
     auto tiles = cena->add_child(std::make_unique<TileLayer>());
     tiles->tile_set = std::make_shared<TileSet>();
     tiles->tile_set->atlas_path = "arte/tilesets/teste.png";
@@ -338,8 +339,6 @@ TEST_F(Desenho, TileLayerDrawsOnlyTheVisibleCells) {
     EXPECT_EQ(cel1, Vec2(0, 11));
     EXPECT_TRUE(mesma_cor(px(int(cel1.x) + 1, int(cel1.y) + 3), Color(1, 1, 1, 1)));
     EXPECT_TRUE(mesma_cor(px(int(cel1.x) + 2, int(cel1.y) + 3), VERDE));
-    TextureCache::set_art_root("");
-    TextureCache::clear();
 }
 
 TEST_F(Desenho, MissingPictureLogsOnceAndDrawsNothing) {
@@ -363,16 +362,16 @@ TEST_F(Desenho, MissingPictureLogsOnceAndDrawsNothing) {
 }
 
 TEST_F(Desenho, ArtRootFollowsSetterThenEnvironmentThenBuild) {
-    TextureCache::set_art_root("");
-    unsetenv("VAPREIRA_ARTE");
-    EXPECT_EQ(TextureCache::art_root(), VAPREIRA_ARTE_PADRAO);
-    setenv("VAPREIRA_ARTE", "/tmp/outra_arte", 1);
+    apoio::ArteGuardada arte("");
+    {
+        apoio::AmbienteGuardado sem("VAPREIRA_ARTE", std::nullopt);
+        EXPECT_EQ(TextureCache::art_root(), VAPREIRA_ARTE_PADRAO);
+    }
+    apoio::AmbienteGuardado outra("VAPREIRA_ARTE", "/tmp/outra_arte");
     EXPECT_EQ(TextureCache::resolve("arte/fx/p.png"), "/tmp/outra_arte/fx/p.png");
     TextureCache::set_art_root("/tmp/minha");
     EXPECT_EQ(TextureCache::resolve("arte/fx/p.png"), "/tmp/minha/fx/p.png");
     EXPECT_EQ(TextureCache::resolve("/abs/p.png"), "/abs/p.png");
-    TextureCache::set_art_root("");
-    unsetenv("VAPREIRA_ARTE");
 }
 
 TEST_F(Desenho, ImagesUpdatedInCodeRedrawWithTheirNewPixels) {

@@ -19,6 +19,7 @@
 #include "motor/render/particles.hpp"
 #include "motor/render/sprite.hpp"
 #include "motor/render/texture_cache.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 using namespace motor;
 using namespace desenho_teste;
@@ -209,7 +210,7 @@ void montar(SceneTree& tree, const std::string& arte) {
 
 TEST(Vitrine, WholeFrameAtOneAndTwoTimesTheView) {
     std::string arte = testing::TempDir() + "arte_vitrine";
-    TextureCache::set_art_root(arte);
+    apoio::ArteGuardada guarda(arte);
     for (int escala : {1, 2}) {
         SceneTree tree;
         montar(tree, arte);
@@ -223,6 +224,4 @@ TEST(Vitrine, WholeFrameAtOneAndTwoTimesTheView) {
         EXPECT_EQ(tree.server<CameraServer>().view_origin(), Vec2(380, 2));
         EXPECT_GT(r->stats().items, 10);
     }
-    TextureCache::set_art_root("");
-    TextureCache::clear();
 }

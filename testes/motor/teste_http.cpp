@@ -26,6 +26,7 @@
 #include "motor/core/node.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/http.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 #include "testes/apoio/servidor_http_teste.hpp"
 
 extern char** environ;
@@ -53,12 +54,11 @@ std::map<std::string, ServidorHttpTeste::Resposta> rotas() {
 
 class HttpTeste : public testing::Test {
 protected:
-    void SetUp() override {
-        // The requests go straight to 127.0.0.1, never through a proxy.
-        ::setenv("NO_PROXY", "*", 1);
-        ::setenv("no_proxy", "*", 1);
-        Http::allow_plain_http_for_tests(true);
-    }
+    // The requests go straight to 127.0.0.1, never through a proxy.
+    apoio::AmbienteGuardado _sem_proxy{"NO_PROXY", "*"};
+    apoio::AmbienteGuardado _sem_proxy_minusculo{"no_proxy", "*"};
+
+    void SetUp() override { Http::allow_plain_http_for_tests(true); }
     void TearDown() override {
         Http::allow_plain_http_for_tests(false);
         Http::set_ca_file_for_tests("");

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -15,6 +14,7 @@
 #include "scripts/itens/rocha_quebravel.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -23,22 +23,12 @@ namespace {
 
 constexpr const char* FASE_TESTE = "9-6";
 
-class AntoniaNaFase : public testing::Test {
+class AntoniaNaFase : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_antonia_fase_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
+        JogoPreparado<>::SetUp();
         FaseTeste::registrar(FASE_TESTE, "antonia");
         abrir();
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
     }
     void abrir() {
         if (arvore->current_scene())
@@ -58,8 +48,6 @@ protected:
         });
     }
 
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
     ConstrutorFase* fase = nullptr;
     Vezo* vezo = nullptr;
     std::vector<Antonia*> montarias;

@@ -1,6 +1,6 @@
 // Antonia drawn to an off-screen surface: she stands on her feet, and while
 // ridden she is drawn behind the player. The frames are saved for review
-// (quadros_antonia/ in the test folder).
+// (quadros_antonia/ in the build tree).
 #include <filesystem>
 #include <vector>
 

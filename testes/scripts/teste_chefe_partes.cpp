@@ -20,6 +20,7 @@
 #include "scripts/chefes/valvula_chefe.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace {
 
@@ -37,7 +38,6 @@ std::string visual(motor::Node* n) {
 class PartesDoChefe : public testing::Test {
 protected:
     void SetUp() override {
-        motor::set_user_data_dir("/nao/existe/vapreira_chefe_partes/");
         cenas::registrar_acoes(tree.input());
         tree.add_autoload(std::make_unique<Jogo>());
         auto raiz = std::make_unique<motor::Node2D>("Fase");
@@ -47,7 +47,6 @@ protected:
         vezo->position = LONGE;
         vezo->machucou.connect(nullptr, [this](int) { ++golpes; });
     }
-    void TearDown() override { motor::set_user_data_dir(""); }
 
     // Holds her (feet) at p for n steps.
     void segurar(Vec2 p, int n = 2) {
@@ -58,6 +57,7 @@ protected:
         }
     }
 
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
     motor::SceneTree tree;
     motor::Node* cena = nullptr;
     Vezo* vezo = nullptr;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -46,15 +45,10 @@ std::string visual(motor::Node* n) {
     return s && s->texture ? s->texture->path() : "";
 }
 
-class ChefeVapreiraoNaArena : public testing::Test {
+class ChefeVapreiraoNaArena : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_chefe_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
+        JogoPreparado<>::SetUp();
         ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase("1-5")));
         fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
         ASSERT_NE(fase, nullptr);
@@ -69,11 +63,6 @@ protected:
             ++vitorias;
             save_na_vitoria = save();
         });
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
     }
 
     // Her feet on the floor at x, standing still, and physics sees it.
@@ -130,8 +119,6 @@ protected:
         ASSERT_EQ(chefe->fase, Fase::ALIVIO);
     }
 
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
     ConstrutorFase* fase = nullptr;
     Vezo* vezo = nullptr;
     ChefeVapreirao* chefe = nullptr;

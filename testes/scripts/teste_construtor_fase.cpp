@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
 #include "cenas/relatorio_ensaio.hpp"
@@ -61,18 +60,10 @@ const motor::Vec2 CENTRO_K = CF::centro_da_celula(8, 13);
 const motor::Vec2 PES_K = CF::base_da_celula(8, 13);
 const motor::Vec2 PES_S = CF::base_da_celula(18, 13);
 
-class ConstrutorFaseCena : public testing::Test {
+class ConstrutorFaseCena : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        pasta = fs::temp_directory_path() / ("vapreira_fase_" + std::string(info->name()) + "_" +
-                                             std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        motor::log_capture_start();
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
+        JogoPreparado<>::SetUp();
         FaseTeste::registrar("1-1", "basica");
         FaseTeste::registrar("1-2", "basica");
         FaseTeste::registrar("2-1", "basica");
@@ -93,12 +84,6 @@ protected:
         FaseTeste::registrar("9-2", "dois_inicios");
         if (!motor::Scenes::has(CF::MAPA_MUNDO))
             motor::Scenes::add(CF::MAPA_MUNDO, [] { return std::make_unique<MapaTeste>(); });
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::log_capture_stop();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
     }
 
     Jogo& jogo() { return *Jogo::instancia(); }
@@ -141,13 +126,13 @@ protected:
         return s;
     }
     bool log_contem(const std::string& trecho) {
-        for (const auto& l : motor::log_captured())
+        for (const auto& l : _log.linhas())
             if (l.find(trecho) != std::string::npos) return true;
         return false;
     }
 
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
+private:
+    apoio::LogCapturado _log;
 };
 
 TEST_F(ConstrutorFaseCena, AFaseSeConstroiEmOrdem) {

@@ -46,7 +46,10 @@ motor::CollisionShape* primeira_forma(motor::Node* peca) {
 
 class EmpurrarNaFase : public plataformas_teste::FaseDeGrade {
 protected:
-    void SetUp() override { abrir_grade("empurrar"); }
+    void SetUp() override {
+        FaseDeGrade::SetUp();
+        abrir_grade("empurrar");
+    }
 };
 
 TEST_F(EmpurrarNaFase, CadaGlifoFazSuaPecaNoCentroDaCelula) {

@@ -18,6 +18,7 @@
 #include "motor/render/texture_cache.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace palco_fontes {
 
@@ -41,14 +42,12 @@ inline bool mostra(motor::Node* n, const std::string& caminho) {
 class Palco : public testing::Test {
 protected:
     void SetUp() override {
-        motor::set_user_data_dir("/nao/existe/vapreira_fontes/");
         cenas::registrar_acoes(tree.input());
         tree.add_autoload(std::make_unique<Jogo>());
         auto raiz = std::make_unique<motor::Node2D>("Fase");
         cena = raiz.get();
         tree.set_current_scene(std::move(raiz));
     }
-    void TearDown() override { motor::set_user_data_dir(""); }
 
     template <typename T>
     T* por(std::unique_ptr<T> peca) {
@@ -74,6 +73,7 @@ protected:
         levar(vezo(), LONGE);
     }
 
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
     motor::SceneTree tree;
     motor::Node* cena = nullptr;
     Vezo* _vezo = nullptr;

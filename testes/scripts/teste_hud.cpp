@@ -19,6 +19,7 @@
 #include "scripts/hud.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace {
 
@@ -48,13 +49,11 @@ bool pixel_que_distingue(const motor::Texture& a, const motor::Texture& b, int& 
 class HudTeste : public testing::Test {
 protected:
     void SetUp() override {
-        motor::set_user_data_dir("/nao/existe/vapreira_hud/");
         cenas::registrar_acoes(tree.input());
         jogo = static_cast<Jogo*>(tree.add_autoload(std::make_unique<Jogo>()));
         renderer = motor::Renderer::offscreen(1);
         ASSERT_NE(renderer, nullptr);
     }
-    void TearDown() override { motor::set_user_data_dir(""); }
 
     // A level scene of this id (or challenge) with the HUD in it.
     void abrir(const std::string& id, const std::string& desafio = "") {
@@ -89,6 +88,7 @@ protected:
         }
     }
 
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
     motor::SceneTree tree;
     Jogo* jogo = nullptr;
     std::unique_ptr<motor::Renderer> renderer;

@@ -22,6 +22,7 @@
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace {
 
@@ -45,8 +46,8 @@ const char* const GRADE = R"(
 ##############################)";
 
 TEST(HudFoto, InterfaceOverALevel) {
-    motor::set_user_data_dir("/nao/existe/vapreira_hud_foto/");
-    ControlesToque::forcar_tela_de_toque(true);
+    apoio::DadosTemporarios dados("hud_foto");
+    apoio::TelaDeToqueForcada tela(true);
     {
         motor::SceneTree tree;
         cenas::registrar_acoes(tree.input());
@@ -96,8 +97,6 @@ TEST(HudFoto, InterfaceOverALevel) {
         motor::Color anel = renderer->pixel(396 + 29, 94 + 1);
         EXPECT_NE(anel, renderer->clear_color);
     }
-    ControlesToque::forcar_tela_de_toque(std::nullopt);
-    motor::set_user_data_dir("");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
-#include <unistd.h>
 
 #include "cenas/cena_inicial.hpp"
 #include "cenas/pombo_cena.hpp"
@@ -18,6 +17,7 @@
 #include "scripts/inimigos/queijeiro.hpp"
 #include "scripts/inimigos/sacole.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 #include "testes/scripts/teste_inimigos_palco.hpp"
 
 using namespace vezo_teste;
@@ -173,23 +173,12 @@ TEST_F(PomboTeste, WithoutAPlayerItIsNeverAlerted) {
 
 // --- The builder ------------------------------------------------------------------
 
-class GradeDeInimigos : public testing::Test {
+class GradeDeInimigos : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        pasta = std::filesystem::temp_directory_path() /
-                ("vapreira_inimigos_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
+        JogoPreparado<>::SetUp();
         FaseTeste::registrar("7-7", "inimigos");
         FaseTeste::registrar("7-8", "inimigos", [](FaseTeste& f) { f.pombo_cena = nullptr; });
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        std::filesystem::remove_all(pasta);
     }
     template <typename T>
     std::vector<T*> pecas() {
@@ -198,8 +187,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(c.get())) v.push_back(t);
         return v;
     }
-    std::filesystem::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
 };
 
 TEST_F(GradeDeInimigos, EachGlyphBuildsItsWalkerAtTheCellCentre) {

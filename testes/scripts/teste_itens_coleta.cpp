@@ -23,6 +23,7 @@
 #include "scripts/itens/vendedor.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace {
 
@@ -51,14 +52,12 @@ std::vector<T*> pecas(motor::Node* raiz) {
 class ColetaTeste : public testing::Test {
 protected:
     void SetUp() override {
-        motor::set_user_data_dir("/nao/existe/vapreira_coleta/");
         cenas::registrar_acoes(tree.input());
         jogo = static_cast<Jogo*>(tree.add_autoload(std::make_unique<Jogo>()));
         auto raiz = std::make_unique<motor::Node2D>("Fase");
         cena = raiz.get();
         tree.set_current_scene(std::move(raiz));
     }
-    void TearDown() override { motor::set_user_data_dir(""); }
 
     Vezo* nova_vezo() {
         auto v = cenas::vezo_cena();
@@ -71,6 +70,8 @@ protected:
         tree.step();
     }
 
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
     motor::SceneTree tree;
     Jogo* jogo = nullptr;
     motor::Node* cena = nullptr;

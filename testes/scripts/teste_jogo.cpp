@@ -17,6 +17,7 @@
 #include "motor/platform/files.hpp"
 #include "scripts/jogo.hpp"
 #include "testes/apoio/arquivos_teste.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -37,37 +38,25 @@ bool algum_log_contem(const std::string& trecho) {
     return false;
 }
 
-// Every test runs with its own, empty data folder.
+// Every test runs with its own, empty data folder, and whatever it sets
+// the data folder to, the log capture and the failing writes are put back.
 class JogoTeste : public testing::Test {
 protected:
-    void SetUp() override {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->name());
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = fs::temp_directory_path() / ("vapreira_jogo_" + nome + "_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        motor::log_capture_start();
-    }
-    void TearDown() override {
-        motor::log_capture_stop();
-        motor::fail_writes_after_bytes_for_tests(-1);
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
+    void SetUp() override { ASSERT_FALSE(pasta.empty()) << "no temporary data folder"; }
     fs::path save() const { return pasta / "vapreira.json"; }
     // The save file's object of a new player.
     static nlohmann::ordered_json padrao() {
-        std::string antes = motor::user_data_dir();
-        motor::set_user_data_dir("/nao/existe/");
-        nlohmann::ordered_json d = Jogo().para_json();
-        motor::set_user_data_dir(antes);
-        return d;
+        apoio::DadosTemporarios vazia("padrao");
+        return Jogo().para_json();
     }
 
-    fs::path pasta;
+private:
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+    apoio::LogCapturado _log;
+    apoio::EscritasNormais _escritas;
+
+protected:
+    const fs::path pasta = _dados.caminho();
 };
 
 TEST_F(JogoTeste, StartsWithTheDefaultsAndIsTheInstance) {

@@ -20,6 +20,7 @@
 #include "motor/core/log.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/jogo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -77,21 +78,39 @@ Defeito defeito_do_save(const fs::path& save, std::string& texto) {
     return Defeito::nenhum;
 }
 
+// The two running copies; whatever becomes of the test, none outlives it.
+struct Copias {
+    pid_t pid[2] = {-1, -1};
+    Copias() = default;
+    Copias(const Copias&) = delete;
+    Copias& operator=(const Copias&) = delete;
+    ~Copias() {
+        for (pid_t& p : pid) matar(p);
+    }
+    static void matar(pid_t& p) {
+        if (p <= 0) return;
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
+        p = -1;
+    }
+};
+
 }  // namespace
 
 TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
-    const fs::path pasta = fs::temp_directory_path() / ("vapreira_duas_copias_" + std::to_string(::getpid()));
-    fs::remove_all(pasta);
-    fs::create_directories(pasta);
-    motor::set_user_data_dir(pasta.string());
+    apoio::DadosTemporarios dados("duas_copias");
+    const fs::path pasta = dados.caminho();
+    ASSERT_FALSE(pasta.empty());
     const fs::path save = pasta / "vapreira.json";
     void* memoria = ::mmap(nullptr, sizeof(Relato), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(memoria, MAP_FAILED);
     Relato& relato = *new (memoria) Relato;
 
-    pid_t copias[2] = {lancar_copia(0, relato), lancar_copia(1, relato)};
-    ASSERT_GT(copias[0], 0);
-    ASSERT_GT(copias[1], 0);
+    Copias copias;
+    copias.pid[0] = lancar_copia(0, relato);
+    copias.pid[1] = lancar_copia(1, relato);
+    ASSERT_GT(copias.pid[0], 0);
+    ASSERT_GT(copias.pid[1], 0);
     for (int i = 0; i < 2000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(fs::exists(save)) << "no copy saved";
 
@@ -101,8 +120,7 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
     for (int morte = 0; morte < MORTES; ++morte) {
         std::this_thread::sleep_for(std::chrono::microseconds(espera(gen)));
         int qual = static_cast<int>(gen() % 2);
-        ::kill(copias[qual], SIGKILL);
-        ::waitpid(copias[qual], nullptr, 0);
+        Copias::matar(copias.pid[qual]);
         std::string texto;
         switch (defeito_do_save(save, texto)) {
         case Defeito::nenhum:
@@ -117,13 +135,10 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
             if (++rasgados <= 3) ADD_FAILURE() << "after kill " << morte << ", a torn save: '" << texto << "'";
             break;
         }
-        copias[qual] = lancar_copia(qual, relato);
-        ASSERT_GT(copias[qual], 0);
+        copias.pid[qual] = lancar_copia(qual, relato);
+        ASSERT_GT(copias.pid[qual], 0);
     }
-    for (pid_t p : copias) {
-        ::kill(p, SIGKILL);
-        ::waitpid(p, nullptr, 0);
-    }
+    for (pid_t& p : copias.pid) Copias::matar(p);
     std::printf("%d kills and restarts: %ld saves, %ld failed, %d without a save, %d empty, %d torn\n", MORTES,
                 relato.saves.load(), relato.falhas.load(), sem_save, vazios, rasgados);
     EXPECT_EQ(relato.falhas.load(), 0) << "a copy logged: " << relato.primeira_linha;
@@ -139,6 +154,4 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
     for (auto& e : fs::directory_iterator(pasta)) EXPECT_EQ(e.path().filename(), "vapreira.json");
     relato.~Relato();
     ::munmap(memoria, sizeof(Relato));
-    motor::set_user_data_dir("");
-    fs::remove_all(pasta);
 }

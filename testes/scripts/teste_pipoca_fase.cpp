@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -20,6 +19,7 @@
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -30,20 +30,10 @@ namespace {
 // The small grid gets a level id of its own: the real levels stay as they are.
 constexpr const char* FASE_TESTE = "9-7";
 
-class PipocaNaFase : public testing::Test {
+class PipocaNaFase : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        pasta = fs::temp_directory_path() / ("vapreira_pipoca_fase_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
+        JogoPreparado<>::SetUp();
     }
     void abrir(const std::string& id) {
         ASSERT_TRUE(arvore->change_scene_now(CF::caminho_da_fase(id)));
@@ -92,8 +82,6 @@ protected:
         return -1;
     }
 
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
     ConstrutorFase* fase = nullptr;
     Vezo* vezo = nullptr;
 };

@@ -1,13 +1,14 @@
 // Pipoca drawn to an off-screen surface: on the shoulder she shows over the
 // player, inside her 14 x 14 cell centred on the shoulder point, and faces
 // the way the player faces. The frames are saved for review
-// (quadros_pipoca/ in the test folder).
+// (quadros_pipoca/ in the build tree).
 #include <filesystem>
 
 #include "motor/render/animated_sprite.hpp"
 #include "motor/render/renderer.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/companheiros/pipoca.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/scripts/teste_vezo_palco.hpp"
 
 using namespace vezo_teste;
@@ -32,8 +33,7 @@ protected:
         return v;
     }
     void salvar(const char* nome) {
-        std::filesystem::create_directories("quadros_pipoca");
-        EXPECT_TRUE(tela->save_png(std::string("quadros_pipoca/") + nome + ".png"));
+        EXPECT_TRUE(tela->save_png((apoio::pasta_de_revisao("quadros_pipoca") / (std::string(nome) + ".png")).string()));
     }
     static constexpr int X = 240;
     // Her cell's top left: the shoulder point minus half a cell.

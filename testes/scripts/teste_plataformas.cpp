@@ -43,7 +43,10 @@ bool mostra(motor::Node* peca, const char* imagem) {
 
 class PlataformasNaFase : public plataformas_teste::FaseDeGrade {
 protected:
-    void SetUp() override { abrir_grade("plataformas"); }
+    void SetUp() override {
+        FaseDeGrade::SetUp();
+        abrir_grade("plataformas");
+    }
     PlataformaLuz* luz_R() { return peca_em<PlataformaLuz>(CF::centro_da_celula(10, 13)); }
     PlataformaLuz* luz_r() { return peca_em<PlataformaLuz>(CF::centro_da_celula(12, 13)); }
     // Puts the player's feet at `pes`, standing still, and runs `passos` steps.

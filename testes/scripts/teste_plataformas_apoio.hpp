@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -19,6 +18,7 @@
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace plataformas_teste {
 
@@ -43,36 +43,17 @@ public:
 };
 
 // The level "1-1" built from testes/grades/<grade>.txt.
-class FaseDeGrade : public testing::Test {
+class FaseDeGrade : public JogoPreparado<> {
 protected:
     void abrir_grade(const std::string& grade) {
-        preparar();
         FaseTeste::registrar("1-1", grade);
         ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase("1-1")));
         ASSERT_NE(fase(), nullptr);
     }
     // A level scene of the game as it is registered.
     void abrir_fase(const std::string& id) {
-        preparar();
         ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase(id)));
         ASSERT_NE(fase(), nullptr);
-    }
-    void preparar() {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = std::filesystem::temp_directory_path() / ("vapreira_plat_" + nome + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pasta);
-        std::filesystem::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        if (!pasta.empty()) std::filesystem::remove_all(pasta);
     }
 
     ConstrutorFase* fase() { return dynamic_cast<ConstrutorFase*>(arvore->current_scene()); }
@@ -84,9 +65,6 @@ protected:
             if (p->position.distance_to(pos) < 1e-9) return p;
         return nullptr;
     }
-
-    std::filesystem::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
 };
 
 }  // namespace plataformas_teste

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -21,6 +20,7 @@
 #include "scripts/itens/rocha_quebravel.hpp"
 #include "scripts/npc.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 #include "testes/cenas/fase_teste.hpp"
 #include "testes/cenas/grade_aberta.hpp"
 
@@ -105,10 +105,7 @@ namespace {
 // Level 2-1 as the game opens it: walking on from the iron fountain before
 // the first iron wall breaks it.
 TEST(RochasNaFase21, DaFonteDeFerroAtravessaAParede) {
-    const fs::path pasta = fs::temp_directory_path() / ("vapreira_rochas_21_" + std::to_string(::getpid()));
-    fs::remove_all(pasta);
-    fs::create_directories(pasta);
-    motor::set_user_data_dir(pasta.string());
+    apoio::DadosTemporarios dados("rochas_21");
     {
         motor::SceneTree arvore;
         cenas::preparar(arvore);
@@ -138,8 +135,6 @@ TEST(RochasNaFase21, DaFonteDeFerroAtravessaAParede) {
         arvore.steps(15);
         EXPECT_FALSE(h) << "the wall is gone";
     }
-    motor::set_user_data_dir("");
-    fs::remove_all(pasta);
 }
 
 }  // namespace

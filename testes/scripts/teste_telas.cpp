@@ -281,7 +281,7 @@ TEST_F(TelasTeste, FocusStaysInTheTopmostOverlay) {
     auto* v = dynamic_cast<VerificadorVersao*>(m->find_descendant("VerificadorVersao"));
     ASSERT_TRUE(h && v);
     ASSERT_TRUE(h->comecar()->has_focus());
-    motor::set_url_opener_for_tests([](const std::string&) { return true; });
+    apoio::AberturaDeEnderecos enderecos([](const std::string&) { return true; });
     v->_mostrar_aviso("0.2.0", "https://exemplo.org/baixar", "");
     tree->step();
     ASSERT_NE(v->aviso(), nullptr);
@@ -313,14 +313,13 @@ TEST_F(TelasTeste, FocusStaysInTheTopmostOverlay) {
     tree->steps(3);
     EXPECT_NE(m->find_descendant("ModalHistoria"), nullptr);
     EXPECT_NE(m->find_descendant("AvisoAtualizacao"), nullptr) << "the dialog never closes";
-    motor::set_url_opener_for_tests({});
 }
 
 TEST_F(TelasTeste, DialogButtonsWorkWhilePaused) {
     MapaMundo* m = abrir_mapa();
     auto* v = dynamic_cast<VerificadorVersao*>(m->find_descendant("VerificadorVersao"));
     std::vector<std::string> abertos;
-    motor::set_url_opener_for_tests([&](const std::string& u) {
+    apoio::AberturaDeEnderecos enderecos([&](const std::string& u) {
         abertos.push_back(u);
         return true;
     });
@@ -336,7 +335,6 @@ TEST_F(TelasTeste, DialogButtonsWorkWhilePaused) {
     std::string s;
     ASSERT_TRUE(motor::read_text_file((pasta / "vapreira.json").string(), s));
     EXPECT_EQ(nlohmann::json::parse(s)["gotas"], 12) << "quitting from the dialog saves";
-    motor::set_url_opener_for_tests({});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "motor/ui/gui.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/mapa_mundo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace telas_teste {
 
@@ -44,14 +44,7 @@ inline void registrar_fases_vazias() {
 class TelaTeste : public testing::Test {
 protected:
     void SetUp() override {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = fs::temp_directory_path() / ("vapreira_telas_" + nome + "_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
+        ASSERT_FALSE(pasta.empty()) << "no temporary data folder";
         tree = std::make_unique<motor::SceneTree>();
         cenas::preparar(*tree);
         registrar_fases_vazias();
@@ -59,11 +52,7 @@ protected:
         ASSERT_NE(jogo, nullptr);
         jogo->historia_vista = true;  // tests that want the story clear it
     }
-    void TearDown() override {
-        tree.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
-    }
+    void TearDown() override { tree.reset(); }
 
     MapaMundo* abrir_mapa() {
         EXPECT_TRUE(tree->change_scene_now(MapaMundo::CENA_MAPA));
@@ -110,7 +99,12 @@ protected:
     }
     std::string cena() const { return tree->current_scene_path(); }
 
-    fs::path pasta;
+private:
+    apoio::CenasGuardadas _cenas;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+
+protected:
+    const fs::path pasta = _dados.caminho();
     std::unique_ptr<motor::SceneTree> tree;
     Jogo* jogo = nullptr;
 };

@@ -1,5 +1,5 @@
 // Frames of the screens drawn headless, saved for review under
-// fotos_telas/ in the test's working folder, with a few pixel checks.
+// fotos_telas/ in the build tree, with a few pixel checks.
 #include "testes/scripts/teste_telas_comum.hpp"
 
 #include "motor/render/renderer.hpp"
@@ -10,6 +10,7 @@
 #include "scripts/estrela_hub.hpp"
 #include "scripts/modal_historia.hpp"
 #include "scripts/verificador_versao.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 
 using namespace telas_teste;
 using motor::Rect2;
@@ -26,12 +27,11 @@ protected:
         TelaTeste::SetUp();
         renderer = motor::Renderer::offscreen(ESCALA);
         ASSERT_NE(renderer, nullptr);
-        fs::create_directories("fotos_telas");
     }
     void foto(const std::string& nome) {
         tree->step();
         renderer->render(*tree);
-        EXPECT_TRUE(renderer->save_png("fotos_telas/" + nome + ".png")) << nome;
+        EXPECT_TRUE(renderer->save_png((apoio::pasta_de_revisao("fotos_telas") / (nome + ".png")).string())) << nome;
     }
     // A logical pixel of the last frame, as 8-bit "#rrggbb".
     std::string cor(int x, int y) const {

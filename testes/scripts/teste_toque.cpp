@@ -15,6 +15,7 @@
 #include "motor/ui/touch_screen_button.hpp"
 #include "scripts/controles_toque.hpp"
 #include "scripts/jogo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace {
 
@@ -36,19 +37,14 @@ public:
 class ToqueTeste : public testing::Test {
 protected:
     void SetUp() override {
-        motor::set_user_data_dir("/nao/existe/vapreira_toque/");
         cenas::registrar_acoes(tree.input());
         jogo = static_cast<Jogo*>(tree.add_autoload(std::make_unique<Jogo>()));
         auto raiz = std::make_unique<motor::Node2D>();
         cena = raiz.get();
         tree.set_current_scene(std::move(raiz));
         sonda = cena->add_child(std::make_unique<SondaFisica>());
-        ControlesToque::forcar_tela_de_toque(com_tela);
+        _tela.emplace(com_tela);
         toque = cena->add_child(std::make_unique<ControlesToque>(35));
-    }
-    void TearDown() override {
-        ControlesToque::forcar_tela_de_toque(std::nullopt);
-        motor::set_user_data_dir("");
     }
 
     void tocar(int dedo, Vec2 p, bool baixo = true) {
@@ -74,6 +70,8 @@ protected:
     }
 
     bool com_tela = false;
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+    std::optional<apoio::TelaDeToqueForcada> _tela;
     motor::SceneTree tree;
     Jogo* jogo = nullptr;
     motor::Node* cena = nullptr;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cenas/cena_inicial.hpp"
@@ -21,6 +20,7 @@
 #include "scripts/itens/vagao.hpp"
 #include "scripts/vezo.hpp"
 #include "testes/cenas/fase_teste.hpp"
+#include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
 using CF = ConstrutorFase;
@@ -28,24 +28,11 @@ using motor::Vec2;
 
 namespace {
 
-class VagoesNaFase : public testing::Test {
+class VagoesNaFase : public JogoPreparado<> {
 protected:
     void SetUp() override {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = fs::temp_directory_path() / ("vapreira_vagoes_" + nome + "_" + std::to_string(::getpid()));
-        fs::remove_all(pasta);
-        motor::set_user_data_dir(pasta.string());
-        arvore = std::make_unique<motor::SceneTree>();
-        cenas::preparar(*arvore);
+        JogoPreparado<>::SetUp();
         FaseTeste::registrar("3-9", "vagoes");
-    }
-    void TearDown() override {
-        arvore.reset();
-        motor::set_user_data_dir("");
-        fs::remove_all(pasta);
     }
     ConstrutorFase* fase() { return dynamic_cast<ConstrutorFase*>(arvore->current_scene()); }
     // The level's pieces of one class, in the level's child order.
@@ -56,8 +43,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(c.get())) v.push_back(t);
         return v;
     }
-    fs::path pasta;
-    std::unique_ptr<motor::SceneTree> arvore;
 };
 
 TEST_F(VagoesNaFase, EachGlyphBuildsItsPieceOnItsCellCentre) {

@@ -43,10 +43,12 @@ const char* const OBRIGATORIA = R"({"versao": "0.2.0", "obrigatoria": true, "url
 
 class VerificadorTeste : public TelaTeste {
 protected:
+    // The requests go straight to 127.0.0.1, never through a proxy.
+    apoio::AmbienteGuardado _sem_proxy{"NO_PROXY", "*"};
+    apoio::AmbienteGuardado _sem_proxy_minusculo{"no_proxy", "*"};
+
     void SetUp() override {
         TelaTeste::SetUp();
-        ::setenv("NO_PROXY", "*", 1);
-        ::setenv("no_proxy", "*", 1);
         motor::Http::allow_plain_http_for_tests(true);
         motor::set_url_opener_for_tests([this](const std::string& u) {
             abertos.push_back(u);
@@ -162,7 +164,7 @@ TEST_F(VerificadorTeste, TheDownloadAddressFollowsThePlatformAndOnlyWebAddresses
         {"/http", false, "http://exemplo.org/baixar"},
         {"/numero", false, ""},
     };
-    motor::log_capture_start();
+    apoio::LogCapturado log;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.caminho << " android " << c.android);
         abertos.clear();
@@ -177,7 +179,6 @@ TEST_F(VerificadorTeste, TheDownloadAddressFollowsThePlatformAndOnlyWebAddresses
         else
             EXPECT_TRUE(abertos.empty());
     }
-    motor::log_capture_stop();
 }
 
 TEST_F(VerificadorTeste, NothingIsSentWithoutAnAddressAndFailuresAreSilent) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "cenas/acoes_entrada.hpp"
 #include "cenas/vezo_cena.hpp"
@@ -17,6 +16,7 @@
 #include "motor/platform/files.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/estado_guardado.hpp"
 
 namespace vezo_teste {
 
@@ -28,15 +28,7 @@ constexpr double PASSO = motor::SceneTree::PHYSICS_DT;
 class VezoTeste : public testing::Test {
 protected:
     void SetUp() override {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nome = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : nome)
-            if (c == '/') c = '_';
-        pasta = std::filesystem::temp_directory_path() / ("vapreira_vezo_" + nome + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pasta);
-        std::filesystem::create_directories(pasta);
-        motor::set_user_data_dir(pasta.string());
-
+        ASSERT_FALSE(pasta.empty()) << "no temporary data folder";
         tree = std::make_unique<motor::SceneTree>();
         cenas::registrar_acoes(tree->input());
         jogo = static_cast<Jogo*>(tree->add_autoload(std::make_unique<Jogo>()));
@@ -49,11 +41,7 @@ protected:
         terreno = fase->add_child(std::move(camada));
         tree->set_current_scene(std::move(fase));
     }
-    void TearDown() override {
-        tree.reset();
-        motor::set_user_data_dir("");
-        std::filesystem::remove_all(pasta);
-    }
+    void TearDown() override { tree.reset(); }
 
     // Solid cells from column x0 to x1 (inclusive) in row y.
     void blocos(int x0, int x1, int y) {
@@ -92,7 +80,11 @@ protected:
         return -1;
     }
 
-    std::filesystem::path pasta;
+private:
+    apoio::DadosTemporarios _dados{apoio::nome_do_teste()};
+
+protected:
+    const std::filesystem::path pasta = _dados.caminho();
     std::unique_ptr<motor::SceneTree> tree;
     Jogo* jogo = nullptr;
     motor::TileLayer* terreno = nullptr;

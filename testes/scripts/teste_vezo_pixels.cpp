@@ -1,6 +1,6 @@
 // Vezo drawn to an off-screen surface: her cell stands on her feet, facing
 // left mirrors it, blinking hides her with her bottle, and the frames of a
-// few poses are saved as PNGs for review (quadros_vezo/ in the test folder).
+// few poses are saved as PNGs for review (quadros_vezo/ in the build tree).
 #include <filesystem>
 
 #include "motor/render/animated_sprite.hpp"

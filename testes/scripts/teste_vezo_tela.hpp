@@ -1,13 +1,14 @@
 #pragma once
 // The player's test stage drawn to an off-screen surface: count the pixels
-// drawn in a rectangle, and save frames for review in a folder of the test
-// run.
+// drawn in a rectangle, and save frames for review in a folder of the build
+// tree.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "motor/render/renderer.hpp"
 #include "motor/render/texture_cache.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/scripts/teste_vezo_palco.hpp"
 
 namespace vezo_teste {
@@ -34,8 +35,7 @@ protected:
         return n;
     }
     void salvar(const char* nome) {
-        std::filesystem::create_directories(_pasta);
-        EXPECT_TRUE(tela->save_png(_pasta + "/" + nome + ".png"));
+        EXPECT_TRUE(tela->save_png((apoio::pasta_de_revisao(_pasta) / (std::string(nome) + ".png")).string()));
     }
     std::unique_ptr<motor::Renderer> tela;
 
