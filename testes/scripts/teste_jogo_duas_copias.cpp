@@ -80,16 +80,39 @@ Defeito defeito_do_save(const fs::path& save, std::string& texto) {
 }  // namespace
 
 TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
+    void* memoria = ::mmap(nullptr, sizeof(Relato), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memoria, MAP_FAILED);
+    Relato& relato = *new (memoria) Relato;
     const fs::path pasta = fs::temp_directory_path() / ("vapreira_duas_copias_" + std::to_string(::getpid()));
     fs::remove_all(pasta);
     fs::create_directories(pasta);
     motor::set_user_data_dir(pasta.string());
     const fs::path save = pasta / "vapreira.json";
-    void* memoria = ::mmap(nullptr, sizeof(Relato), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(memoria, MAP_FAILED);
-    Relato& relato = *new (memoria) Relato;
+    // The folder, the data folder's override and the shared memory go with
+    // the test, however it ends (after the copies, declared below).
+    struct Limpeza {
+        fs::path pasta;
+        void* memoria;
+        ~Limpeza() {
+            static_cast<Relato*>(memoria)->~Relato();
+            ::munmap(memoria, sizeof(Relato));
+            motor::set_user_data_dir("");
+            fs::remove_all(pasta);
+        }
+    } limpeza{pasta, memoria};
 
-    pid_t copias[2] = {lancar_copia(0, relato), lancar_copia(1, relato)};
+    // Both copies end with the test, however it ends.
+    struct Copias {
+        pid_t pid[2];
+        ~Copias() {
+            for (pid_t p : pid)
+                if (p > 0) {
+                    ::kill(p, SIGKILL);
+                    ::waitpid(p, nullptr, 0);
+                }
+        }
+    } vivas{{lancar_copia(0, relato), lancar_copia(1, relato)}};
+    pid_t (&copias)[2] = vivas.pid;
     ASSERT_GT(copias[0], 0);
     ASSERT_GT(copias[1], 0);
     for (int i = 0; i < 2000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -120,9 +143,10 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
         copias[qual] = lancar_copia(qual, relato);
         ASSERT_GT(copias[qual], 0);
     }
-    for (pid_t p : copias) {
+    for (pid_t& p : copias) {
         ::kill(p, SIGKILL);
         ::waitpid(p, nullptr, 0);
+        p = 0;
     }
     std::printf("%d kills and restarts: %ld saves, %ld failed, %d without a save, %d empty, %d torn\n", MORTES,
                 relato.saves.load(), relato.falhas.load(), sem_save, vazios, rasgados);
@@ -137,8 +161,4 @@ TEST(JogoDuasCopias, KilledAtRandomWhileSavingTheyLeaveAWholeSaveEveryTime) {
     // The next start clears whatever temporary files the kills left.
     { Jogo jogo; }
     for (auto& e : fs::directory_iterator(pasta)) EXPECT_EQ(e.path().filename(), "vapreira.json");
-    relato.~Relato();
-    ::munmap(memoria, sizeof(Relato));
-    motor::set_user_data_dir("");
-    fs::remove_all(pasta);
 }
