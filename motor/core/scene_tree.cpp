@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "motor/core/interval.hpp"
 #include "motor/core/log.hpp"
 #include "motor/core/scenes.hpp"
 
@@ -298,7 +299,7 @@ void SceneTree::_advance_timers(double dt) {
         bool runs = t.always || (owner ? owner->can_process() : !paused);
         if (!runs) continue;
         t.left -= dt;
-        if (t.left <= 1e-9) {
+        if (countdown_over(t.left, dt)) {
             due.push_back(std::move(t.fn));
             t.fn = nullptr;
         }

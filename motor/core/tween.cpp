@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "motor/core/interval.hpp"
 #include "motor/core/node.hpp"
 
 namespace motor {
@@ -138,7 +139,7 @@ bool Tween::advance(double dt) {
             t.elapsed += take;
             used = std::max(used, take);
             // Sums of frame times miss the end by a rounding error: close enough is the end.
-            if (t.duration - t.elapsed < 1e-9) t.elapsed = t.duration;
+            if (interval_reached(t.elapsed, t.duration, dt)) t.elapsed = t.duration;
             double k = t.duration > 0.0 ? std::min(1.0, t.elapsed / t.duration) : 1.0;
             t.apply(ease(k, t.trans, t.ease));
             if (_dead || !object_alive(_owner)) return false;

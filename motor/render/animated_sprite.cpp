@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "motor/core/interval.hpp"
 #include "motor/core/log.hpp"
 #include "motor/render/canvas.hpp"
 
@@ -47,7 +48,8 @@ void AnimatedSprite::advance(double dt) {
     if (n == 0 || fps <= 0.0) return;
     const double step = 1.0 / fps;
     _time += dt;
-    while (_time >= step) {
+    // A frame ends on the frame its time comes, though the sum falls a hair short.
+    while (interval_reached(_time, step, dt)) {
         _time -= step;
         if (_frame + 1 < n) {
             ++_frame;

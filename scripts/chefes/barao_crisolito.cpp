@@ -1,5 +1,6 @@
 #include "scripts/chefes/barao_crisolito.hpp"
 
+#include "motor/core/interval.hpp"
 #include "motor/render/sprite.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/arte.hpp"
@@ -41,7 +42,7 @@ void BaraoCrisolito::_process(double dt) {
         _entrar_vapreira();
     } else if (fase == Fase::VAPREIRA) {
         tempo_fuga += dt;
-        if (tempo_fuga >= TEMPO_FUGA)
+        if (motor::interval_reached(tempo_fuga, TEMPO_FUGA, dt))
             _vencer([this] {
                 fase = Fase::VENCIDO;
                 // Only the body stays, in its suit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "motor/core/interval.hpp"
 #include "motor/physics/collision_shape.hpp"
 #include "motor/render/sprite.hpp"
 #include "scripts/arte.hpp"
@@ -25,5 +26,5 @@ void Bolha::_physics_process(double dt) {
         if (auto* visual = dynamic_cast<motor::Node2D*>(find_child(Arte::NOME_VISUAL)))
             visual->modulate.a = static_cast<float>(std::clamp((VIDA - idade) / DESVANECER, 0.0, 1.0));
     }
-    if (idade > VIDA) queue_free();
+    if (motor::interval_passed(idade, VIDA, dt)) queue_free();
 }

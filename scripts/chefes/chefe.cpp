@@ -1,5 +1,6 @@
 #include "scripts/chefes/chefe.hpp"
 
+#include "motor/core/interval.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "scripts/arte.hpp"
 #include "scripts/chefes/cano.hpp"
@@ -34,7 +35,7 @@ void Chefe::_iniciar_rodizio() {
 
 bool Chefe::_rodar_canos(double dt, double intervalo) {
     tempo_fase += dt;
-    if (tempo_fase < intervalo) return false;
+    if (!motor::interval_reached(tempo_fase, intervalo, dt)) return false;
     tempo_fase = 0.0;
     if (Cano* c = _cano(indice)) c->desativar();
     indice = (indice + 1) % ESTACOES;

@@ -1,5 +1,6 @@
 #include "scripts/chefes/chefe_vapreirao.hpp"
 
+#include "motor/core/interval.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "scripts/chefes/bolha.hpp"
 #include "scripts/chefes/cano.hpp"
@@ -25,7 +26,7 @@ void ChefeVapreirao::_process(double dt) {
         _rodar_canos(dt, INTERVALO_RITMO);
     } else if (fase == Fase::PRESSAO) {
         tempo_fase += dt;
-        if (tempo_fase >= INTERVALO_PRESSAO) {
+        if (motor::interval_reached(tempo_fase, INTERVALO_PRESSAO, dt)) {
             tempo_fase = 0.0;
             _ligar_canos(false);
             indice = (indice + 1) % ESTACOES;
@@ -33,7 +34,7 @@ void ChefeVapreirao::_process(double dt) {
                 if (Cano* c = _cano(i); c && i != indice) c->ativar();
         }
         tempo_bolha += dt;
-        if (tempo_bolha >= INTERVALO_BOLHA) {
+        if (motor::interval_reached(tempo_bolha, INTERVALO_BOLHA, dt)) {
             tempo_bolha = 0.0;
             _soltar_bolha();
         }

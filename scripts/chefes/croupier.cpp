@@ -1,5 +1,6 @@
 #include "scripts/chefes/croupier.hpp"
 
+#include "motor/core/interval.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/render/sprite.hpp"
 #include "scripts/arte.hpp"
@@ -39,7 +40,7 @@ void Croupier::_process(double dt) {
     switch (estado) {
         case EstadoLuta::GIRANDO:
             tempo_fase += dt;
-            if (tempo_fase >= TEMPO_GIRO) {
+            if (motor::interval_reached(tempo_fase, TEMPO_GIRO, dt)) {
                 tempo_fase = 0.0;
                 _resultado_do_giro();
             }
@@ -50,7 +51,7 @@ void Croupier::_process(double dt) {
                 return;
             }
             tempo_fase += dt;
-            if (tempo_fase >= TEMPO_PERIGO) {
+            if (motor::interval_reached(tempo_fase, TEMPO_PERIGO, dt)) {
                 tempo_fase = 0.0;
                 _apagar_tudo();
                 estado = EstadoLuta::GIRANDO;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "motor/core/interval.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/render/animated_sprite.hpp"
 #include "scripts/arte.hpp"
@@ -48,7 +49,7 @@ void JauDoFundo::_process(double dt) {
             return;
         }
     tempo_fase += dt;
-    if (tempo_fase >= TEMPO_CICLO) _novo_ciclo();
+    if (motor::interval_reached(tempo_fase, TEMPO_CICLO, dt)) _novo_ciclo();
 }
 
 void JauDoFundo::_fisgar() {

@@ -1,12 +1,8 @@
 #include "scripts/inimigos/pombo.hpp"
 
+#include "motor/core/interval.hpp"
 #include "motor/render/sprite.hpp"
 #include "scripts/vezo.hpp"
-
-namespace {
-// The alert time is a sum of step times: 30 steps of 1/60 s must make 0.5 s.
-constexpr double FOLGA = 1e-9;
-}  // namespace
 
 Pombo::Pombo() : Andarilho("Pombo", NOME_SPRITE) {}
 
@@ -21,7 +17,7 @@ void Pombo::_physics_process(double dt) {
         _alerta += dt;
         _escala({1.0 + INCHACO.x * _alerta, 1.0 + INCHACO.y * _alerta});
         velocity.x = 0.0;
-        if (_alerta >= TELEGRAFIA - FOLGA) _decolar(*v);
+        if (motor::interval_reached(_alerta, TELEGRAFIA, dt)) _decolar(*v);
     } else {
         _alerta = 0.0;
         _escala({1.0, 1.0});

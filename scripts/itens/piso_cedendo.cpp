@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "motor/core/interval.hpp"
 #include "motor/physics/area.hpp"
 #include "motor/physics/collision_shape.hpp"
 #include "motor/render/sprite.hpp"
@@ -35,7 +36,7 @@ void PisoCedendo::_physics_process(double dt) {
     if (_removido) return;
     if (_relogio > 0.0 && !_caindo) {
         _relogio += dt;
-        if (_relogio >= ATRASO) _caindo = true;
+        if (motor::interval_reached(_relogio, ATRASO, dt)) _caindo = true;
     }
     if (!_caindo) return;
     position.y += VELOCIDADE * dt;

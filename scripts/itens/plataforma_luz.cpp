@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "motor/core/interval.hpp"
 #include "motor/physics/collision_shape.hpp"
 #include "motor/render/sprite.hpp"
 #include "scripts/arte.hpp"
@@ -20,25 +21,27 @@ std::unique_ptr<PlataformaLuz> PlataformaLuz::criar(motor::Vec2 pos, bool defasa
     return p;
 }
 
-bool PlataformaLuz::_deve_acender(double t) const {
+bool PlataformaLuz::_deve_acender(double t, double dt) const {
     const double ciclo = tempo_aceso + tempo_apagado;
     // A cycle without length never goes dark.
     if (!(ciclo > 0.0)) return true;
-    double fase = std::fmod(t, ciclo);
+    // The clock is a sum of frame times: read as the frame reads it, so the
+    // light changes on the frame its time comes, not one later.
+    double fase = std::fmod(motor::clock_reading(t, dt), ciclo);
     if (fase < 0.0) fase += ciclo;
     return fase < tempo_aceso;
 }
 
 void PlataformaLuz::_ready() {
     _t = defasagem;
-    _aceso = _deve_acender(_t);
+    _aceso = _deve_acender(_t, 0.0);
     // Nothing stands on it yet: the first state holds at once.
     _aplicar(true);
 }
 
 void PlataformaLuz::_process(double dt) {
     _t += dt;
-    const bool deve = _deve_acender(_t);
+    const bool deve = _deve_acender(_t, dt);
     if (deve == _aceso) return;
     _aceso = deve;
     _aplicar(false);

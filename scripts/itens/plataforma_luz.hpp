@@ -45,8 +45,9 @@ public:
     void _process(double dt) override;
 
 private:
-    // Whether the clock at `t` falls in the lit part of the cycle.
-    bool _deve_acender(double t) const;
+    // Whether the clock at `t`, on a frame of `dt`, falls in the lit part of
+    // the cycle.
+    bool _deve_acender(double t, double dt) const;
     void _aplicar(bool ja);
 
     motor::Handle<motor::CollisionShape> _forma;

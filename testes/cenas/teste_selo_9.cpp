@@ -53,21 +53,28 @@ protected:
 }  // namespace
 
 TEST_F(Selo9, TheRouteTakesTheThreeLightsInOneCycleEachWhileLit) {
-    // the frame of her first landing on each light platform, left to right
+    // the frame of her first landing on each light platform, left to right,
+    // and whether it was lit in that frame's physics step: as the frame
+    // before left it (a light that changes in a frame's own update is solid
+    // or not from the end of that frame)
     std::vector<long> pousos(3, -1);
     std::vector<bool> acesa(3, false);
+    std::vector<bool> acesa_antes(3, false);
     const double xs[3] = {16 * 16 + 8.0, 21 * 16 + 8.0, 26 * 16 + 8.0};
     auto r = tocar(rota_selo_9(), [&](long quadro) {
         auto* fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
         if (!fase || !fase->vezo) return;
         Vezo* v = fase->vezo.get();
-        if (!v->is_on_floor() || v->global_position().y != 208.0) return;
-        for (int i = 0; i < 3; ++i)
-            if (pousos[i] < 0 && std::abs(v->global_position().x - xs[i]) <= 14.0) {
-                pousos[i] = quadro;
-                for (motor::Node* n : arvore->all_nodes())
-                    if (auto* luz = dynamic_cast<PlataformaLuz*>(n); luz && luz->position.x == xs[i]) acesa[i] = luz->aceso();
-            }
+        if (v->is_on_floor() && v->global_position().y == 208.0)
+            for (int i = 0; i < 3; ++i)
+                if (pousos[i] < 0 && std::abs(v->global_position().x - xs[i]) <= 14.0) {
+                    pousos[i] = quadro;
+                    acesa[i] = acesa_antes[i];
+                }
+        for (motor::Node* n : arvore->all_nodes())
+            if (auto* luz = dynamic_cast<PlataformaLuz*>(n))
+                for (int i = 0; i < 3; ++i)
+                    if (luz->position.x == xs[i]) acesa_antes[i] = luz->aceso();
     });
     ASSERT_TRUE(r.ok) << r.mensagem;
     for (int i = 0; i < 3; ++i) {

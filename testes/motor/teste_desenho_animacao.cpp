@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "desenho_comum.hpp"
 #include "motor/render/animated_sprite.hpp"
@@ -183,6 +184,41 @@ TEST_F(Animado, PlayOfTheCurrentAnimationRunsOnUnlessFinished) {
     tree.steps(25);
     sprite->play("idle");
     EXPECT_EQ(sprite->get_frame(), 2);
+}
+
+// A frame of the animation lasts 1/fps s and changes on the frame that
+// time comes (the first frame after it, when it ends between two frames).
+TEST_F(Animado, FramesChangeOnTheFrameTheirTimeComes) {
+    struct Caso {
+        const char* nome;
+        double fps;
+        bool repete;
+        std::vector<int> mudancas;  // frames at which the picture changes or the animation ends
+    };
+    const Caso casos[] = {
+        {"sombra", 5.0, true, {12, 24, 36, 48}},      // 12 frames each
+        {"corpo", 8.0, true, {8, 15, 23, 30}},        // 7.5 frames each
+        {"machucada", 10.0, false, {6, 12}},          // 6 frames each, then the end
+        {"pouso", 16.0, false, {4, 8}},               // 3.75 frames each, then the end
+    };
+    auto folha = Texture::from_image(Image(96, 48));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        frames->add_animation(c.nome, c.fps, c.repete);
+        for (int i = 0; i < 2; ++i) frames->add_frame(c.nome, folha, Rect2(i * 48, 0, 48, 48));
+        sprite->play(c.nome);
+        const int terminou_antes = terminou;
+        int quadro_antes = sprite->get_frame();
+        std::vector<int> mudancas;
+        for (int q = 1; q <= c.mudancas.back() + 5; ++q) {
+            tree.step();
+            if (sprite->get_frame() != quadro_antes || terminou != terminou_antes) mudancas.push_back(q);
+            quadro_antes = sprite->get_frame();
+            if (terminou != terminou_antes) break;
+        }
+        EXPECT_EQ(mudancas, c.mudancas);
+        EXPECT_EQ(terminou - terminou_antes, c.repete ? 0 : 1);
+    }
 }
 
 TEST_F(Animado, FrameSetAndCopiedWithoutPlaying) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "motor/core/scene_tree.hpp"
 #include "motor/physics/area.hpp"
@@ -254,6 +255,35 @@ TEST_F(PlataformasPalco, ALuzContaOTempoDosQuadrosNaoDaFisica) {
     for (int i = 0; i < 16; ++i) tree->frame(0.1);
     EXPECT_FALSE(luz->aceso());
     EXPECT_TRUE(forma(luz)->is_disabled()) << "the change holds at the end of the frame";
+}
+
+// The light changes on the frame its time comes: `R` is lit from 0 to 1.5 s
+// of every 3.0 s (90 frames on, 90 off), `r` from 0.75 to 2.25 s.
+TEST_F(PlataformasPalco, AsLuzesMudamNoQuadroEmQueOTempoChega) {
+    struct Caso {
+        bool defasada;
+        std::vector<int> mudancas;
+    };
+    const Caso casos[] = {
+        {false, {90, 180, 270, 360, 450, 540, 630, 720}},
+        {true, {45, 135, 225, 315, 405, 495, 585, 675}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.defasada ? "r" : "R");
+        auto* luz = por(PlataformaLuz::criar({300, 100}, c.defasada));
+        bool antes = luz->aceso();
+        EXPECT_EQ(antes, !c.defasada) << "R starts lit, r dark";
+        std::vector<int> mudancas;
+        for (int q = 1; q <= 750; ++q) {
+            tree->step();
+            if (luz->aceso() != antes) mudancas.push_back(q);
+            antes = luz->aceso();
+            EXPECT_EQ(!forma(luz)->is_disabled(), antes) << "solid exactly while lit, frame " << q;
+        }
+        EXPECT_EQ(mudancas, c.mudancas);
+        luz->queue_free();
+        tree->step();
+    }
 }
 
 TEST_F(PlataformasPalco, OPisoCedeMeioSegundoDepoisDeUmSoToque) {
