@@ -12,9 +12,13 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <fcntl.h>
+#include <link.h>
 #include <semaphore.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +125,7 @@ struct Vaga {
     double x, y, vx, vy;
     double tanque;
     long quadro;
+    int quadros_jogados;  // frames this branch stepped
     int vidas_perdidas;
     int cristais;   // bit mask
     int alavancas;
@@ -323,6 +328,164 @@ void segurar(Jogada& j, int quero) {
     j.seguro = quero;
 }
 
+// --- A run's memory made its own again ---
+// A fork links each private mapping of the child to the same mapping in
+// every forebear (the kernel's reverse map of anonymous pages), and the next
+// fork copies that whole chain, under a lock every run of the search shares:
+// a few hundred decisions in, a fork costs tens of milliseconds of kernel
+// time, most of the search's. So every RENOVAR_A_CADA generations a run
+// about to branch puts a fresh copy of each of its private mappings in the
+// mapping's place (the same addresses, the same bytes, the same protection):
+// the chain starts again at it, and its branches fork nearly as cheaply as
+// the first run's. The copy is the kernel's own (process_vm_readv on this
+// process), by raw system calls, with a scratch area that is shared and so
+// not copied; nothing is written between a mapping's copy and its swap but
+// the stack, which keeps its chain, as do the kernel's own mappings,
+// mappings larger than TRECHO_MAX (a sanitizer's shadow) and code. Only a
+// run that is one process alone does it (every forked run: fork keeps the
+// calling thread only).
+constexpr uintptr_t TRECHO_MAX = uintptr_t{Busca::TRECHO_MAX_MB} << 20;
+constexpr size_t TEXTO_MAPAS = size_t{4} << 20;  // room for /proc/self/maps
+constexpr size_t MAX_TRECHOS = 16384;
+constexpr size_t MAX_RELRO = 1024;
+constexpr size_t PAGINAS_POR_LEITURA = 1024;  // pagemap entries read at a time
+
+int g_geracao = 0;  // forks since the first run
+
+struct Trecho {
+    uintptr_t de, ate;
+    int prot;
+    bool anonimo;  // no file behind it: pages never touched are zero
+};
+
+struct Rascunho {
+    char texto[TEXTO_MAPAS];
+    Trecho trechos[MAX_TRECHOS];
+    uintptr_t relro[MAX_RELRO][2];
+    uint64_t paginas[PAGINAS_POR_LEITURA];
+};
+
+struct Relros {
+    uintptr_t (*par)[2];
+    size_t n;
+};
+
+// The address ranges that the loader made read-only after relocating them:
+// private pages written once, so they are in the reverse map too.
+int anotar_relro(dl_phdr_info* info, size_t, void* dados) {
+    auto* r = static_cast<Relros*>(dados);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_GNU_RELRO || ph.p_memsz == 0 || r->n >= MAX_RELRO) continue;
+        r->par[r->n][0] = info->dlpi_addr + ph.p_vaddr;
+        r->par[r->n][1] = info->dlpi_addr + ph.p_vaddr + ph.p_memsz;
+        ++r->n;
+    }
+    return 0;
+}
+
+// The private mappings worth a fresh copy, read from /proc/self/maps.
+size_t trechos_a_renovar(Rascunho& r, uintptr_t pagina) {
+    Relros relros{r.relro, 0};
+    dl_iterate_phdr(anotar_relro, &relros);
+    const long fd = syscall(SYS_openat, AT_FDCWD, "/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    size_t lidos = 0;
+    for (;;) {
+        const long n = syscall(SYS_read, fd, r.texto + lidos, TEXTO_MAPAS - 1 - lidos);
+        if (n <= 0) break;
+        lidos += static_cast<size_t>(n);
+        if (lidos >= TEXTO_MAPAS - 1) {
+            lidos = 0;  // too many mappings to read: nothing is renewed
+            break;
+        }
+    }
+    syscall(SYS_close, fd);
+    r.texto[lidos] = '\0';
+    size_t n = 0;
+    for (char* linha = r.texto; *linha && n < MAX_TRECHOS;) {
+        char* fim = std::strchr(linha, '\n');
+        if (fim) *fim = '\0';
+        // start-end perms offset dev inode path
+        char* p = linha;
+        const uintptr_t de = std::strtoull(p, &p, 16);
+        const uintptr_t ate = std::strtoull(p + 1, &p, 16);
+        const char* perm = p + 1;
+        p += 6;
+        std::strtoull(p, &p, 16);  // offset
+        while (*p == ' ') ++p;
+        while (*p && *p != ' ') ++p;  // device
+        const unsigned long long inode = std::strtoull(p, &p, 10);
+        while (*p == ' ') ++p;
+        const char* caminho = p;
+        linha = fim ? fim + 1 : p + std::strlen(p);
+        const bool privada = perm[0] == 'r' && perm[2] != 'x' && perm[3] == 'p';
+        const bool do_nucleo = caminho[0] == '[' && std::strcmp(caminho, "[heap]") != 0;  // stack, vdso ...
+        if (!privada || do_nucleo || ate <= de || ate - de > TRECHO_MAX || de % pagina || ate % pagina) continue;
+        bool escrita = perm[1] == 'w';
+        for (size_t i = 0; !escrita && i < relros.n; ++i) escrita = relros.par[i][0] < ate && de < relros.par[i][1];
+        if (!escrita) continue;  // read-only file pages: never copied, nothing in the reverse map
+        r.trechos[n++] = {de, ate, PROT_READ | (perm[1] == 'w' ? PROT_WRITE : 0), inode == 0};
+    }
+    return n;
+}
+
+// One mapping replaced by a copy of itself; false (and the mapping as it
+// was) when a step fails.
+__attribute__((no_sanitize("address"))) bool renovar_trecho(const Trecho& t, Rascunho& r, long pagemap,
+                                                            uintptr_t pagina) {
+    const uintptr_t tamanho = t.ate - t.de;
+    // Guard pages on both sides keep the copy from merging with a neighbour
+    // (and taking up its chain).
+    const long base = syscall(SYS_mmap, nullptr, tamanho + 2 * pagina, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == -1) return false;
+    const uintptr_t novo = static_cast<uintptr_t>(base) + pagina;
+    bool ok = syscall(SYS_mprotect, novo, tamanho, PROT_READ | PROT_WRITE) == 0;
+    const long eu = syscall(SYS_getpid);
+    // Copies [de + de_pagina, de + ate_pagina): pages of a file mapping
+    // all, pages of an anonymous one only where some were ever touched.
+    auto copiar = [&](uintptr_t de_pagina, uintptr_t ate_pagina) {
+        if (!ok || ate_pagina <= de_pagina) return;
+        iovec aqui{reinterpret_cast<void*>(novo + de_pagina), ate_pagina - de_pagina};
+        iovec la{reinterpret_cast<void*>(t.de + de_pagina), ate_pagina - de_pagina};
+        ok = syscall(SYS_process_vm_readv, eu, &aqui, 1, &la, 1, 0) == static_cast<long>(ate_pagina - de_pagina);
+    };
+    for (uintptr_t off = 0; ok && off < tamanho;) {
+        const uintptr_t n = std::min<uintptr_t>(PAGINAS_POR_LEITURA, (tamanho - off) / pagina);
+        if (!t.anonimo || pagemap < 0) {
+            copiar(off, off + n * pagina);
+        } else {
+            const long bytes = static_cast<long>(n * sizeof(uint64_t));
+            ok = syscall(SYS_pread64, pagemap, r.paginas, bytes, (t.de + off) / pagina * sizeof(uint64_t)) == bytes;
+            uintptr_t corrida = 0, fim = 0;  // a run of pages present (or swapped out)
+            for (uintptr_t i = 0; ok && i < n; ++i) {
+                const bool tem = (r.paginas[i] >> 62) != 0;
+                const uintptr_t a = off + i * pagina;
+                if (tem && fim == a) {
+                    fim = a + pagina;
+                } else if (tem) {
+                    copiar(corrida, fim);
+                    corrida = a;
+                    fim = a + pagina;
+                }
+            }
+            copiar(corrida, fim);
+        }
+        off += n * pagina;
+    }
+    if (ok && t.prot != (PROT_READ | PROT_WRITE)) ok = syscall(SYS_mprotect, novo, tamanho, t.prot) == 0;
+    if (ok)
+        ok = syscall(SYS_mremap, novo, tamanho, tamanho, MREMAP_MAYMOVE | MREMAP_FIXED, t.de) ==
+             static_cast<long>(t.de);
+    if (!ok) {
+        syscall(SYS_munmap, base, tamanho + 2 * pagina);
+        return false;
+    }
+    syscall(SYS_munmap, base, pagina);
+    syscall(SYS_munmap, novo + tamanho, pagina);
+    return true;
+}
+
 void avisar(int vaga) {
     ssize_t n;
     do n = ::write(g_pipe_escrita, &vaga, sizeof vaga);
@@ -346,11 +509,13 @@ void avisar(int vaga) {
         int macros[Busca::MAX_MACROS], vagas[Busca::MAX_MACROS];
         std::copy(v.macros, v.macros + n, macros);
         std::copy(v.vagas_ramos, v.vagas_ramos + n, vagas);
+        if (g_geracao > 0 && g_geracao % Busca::RENOVAR_A_CADA == 0) Busca::renovar_memoria();
         int filho_vaga = -1;
         for (int i = 0; i < n; ++i) {
             pid_t pid = fork();
             if (pid == 0) {
                 filho_vaga = i;
+                ++g_geracao;
                 break;
             }
             if (pid < 0) {
@@ -368,10 +533,12 @@ void avisar(int vaga) {
         Vaga& f = g_tabela->vagas[vagas[filho_vaga]];
         f.pid = getpid();
         const Programa& prog = g_programas[macros[filho_vaga]];
+        f.quadros_jogados = 0;
         for (int q = 0; q < j.opcoes.passo; ++q) {
             segurar(j, prog.em(q));
             j.arvore->step();
             ++j.quadro;
+            ++f.quadros_jogados;
             Vezo* vezo = vezo_de(j);
             if (!vezo || vezo->morta() || concluida(j)) break;
             if (j.opcoes.sem_dano && Jogo::instancia()->vidas < j.vidas_inicio) break;
@@ -484,6 +651,27 @@ std::vector<std::pair<int, int>> mais_frequentes(const std::map<int, int>& conta
 
 }  // namespace
 
+int Busca::renovar_memoria() {
+    const uintptr_t pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const long m =
+        syscall(SYS_mmap, nullptr, sizeof(Rascunho), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (m == -1) return 0;
+    auto& r = *reinterpret_cast<Rascunho*>(m);
+    const size_t n = trechos_a_renovar(r, pagina);
+    const long pagemap = syscall(SYS_openat, AT_FDCWD, "/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    size_t falhas = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!renovar_trecho(r.trechos[i], r, pagemap, pagina)) ++falhas;
+    if (pagemap >= 0) syscall(SYS_close, pagemap);
+    syscall(SYS_munmap, m, sizeof(Rascunho));
+    static bool avisado = false;
+    if (falhas && !avisado) {
+        avisado = true;
+        std::fprintf(stderr, "piloto: %zu of %zu mappings kept as they were (their forks cost more)\n", falhas, n);
+    }
+    return static_cast<int>(n - falhas);
+}
+
 Busca::Resultado Busca::buscar(const Opcoes& o) {
     Resultado r;
     const double inicio = agora();
@@ -576,6 +764,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
                 Vaga& f = g_tabela->vagas[proxima];
                 f.pid = 0;
                 f.morta = 0;
+                f.quadros_jogados = 0;
                 ramos.push_back({proxima++, m.vaga, m.hist, ms[i]});
             }
             v.ordem = 1;
@@ -588,6 +777,7 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
             }
         }
         r.ramos += static_cast<long>(ramos.size());
+        for (const Ramo& ra : ramos) r.quadros_simulados += g_tabela->vagas[ra.vaga].quadros_jogados;
         colher();
         // Sort out the branches: dead ones count where they died; the rest
         // are ranked, one per distinct state.
@@ -716,7 +906,13 @@ Busca::Resultado Busca::buscar(const Opcoes& o) {
     }
     for (const Membro& m : feixe) encerrar(m.vaga);
     for (const Reserva& rs : reserva) encerrar(rs.membro.vaga);
-    colher();
+    // The runs just ended are waited for (a few seconds at most), so none is
+    // left behind and their time counts in the search's own.
+    for (const double ate = agora() + 5.0; agora() < ate;) {
+        const pid_t p = waitpid(-1, nullptr, WNOHANG);
+        if (p < 0) break;  // no run left
+        if (p == 0) usleep(1000);
+    }
     r.decisoes = decisao;
     r.segundos = agora() - inicio;
     r.mortes_por_coluna = mais_frequentes(mortes, 5);

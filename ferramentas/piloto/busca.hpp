@@ -6,7 +6,9 @@
 // --cristais, then the exit or the boss), with penalties for lives lost, and
 // the best distinct ones are kept (a beam). A branch is a fork() of the
 // headless process: a copy-on-write snapshot of the whole game, so nothing
-// is ever serialised or replayed. Linux only.
+// is ever serialised or replayed; every few generations a run makes its
+// memory its own again before it branches, which keeps the forks cheap.
+// Linux only.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -52,6 +54,12 @@ public:
     // Seconds a waiting run sleeps before it checks that the search still exists.
     static constexpr int ESPERA_MESTRE = 5;  // decisions without progress: widen and fall back
     static constexpr int MAX_MACROS = 24;
+    // A run that branches puts fresh copies of its private memory in place
+    // every this many generations, so the kernel's cost of a fork stops
+    // growing with the generations behind it (busca.cpp says how); mappings
+    // larger than this many MB are left as they are.
+    static constexpr int RENOVAR_A_CADA = 4;
+    static constexpr int TRECHO_MAX_MB = 256;
 
     struct Opcoes {
         std::string cena;
@@ -80,6 +88,7 @@ public:
         long quadros = 0;        // frames of the route
         long decisoes = 0;
         long ramos = 0;          // branches simulated
+        long quadros_simulados = 0;  // frames stepped by all the branches
         long recuos = 0;         // times the beam fell back on runs in reserve
         double segundos = 0.0;
         // The furthest the search came, and where branches kept dying.
@@ -92,4 +101,12 @@ public:
     };
 
     static Resultado buscar(const Opcoes& opcoes);
+
+    // Replaces each private mapping of this process (heap, data, anonymous
+    // memory; not the stack, code or mappings over TRECHO_MAX_MB) by a copy
+    // of itself in the same place, the same bytes and protection, with no
+    // link left to the processes it was forked from. For a process with one
+    // thread only. Returns how many mappings it replaced; one that fails is
+    // left as it was.
+    static int renovar_memoria();
 };
