@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "cenas/fases/fases_do_jogo.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/render/camera.hpp"
 #include "motor/render/camera_server.hpp"
@@ -22,6 +21,7 @@
 #include "scripts/construtor_fase.hpp"
 #include "scripts/jogo.hpp"
 #include "scripts/vezo.hpp"
+#include "testes/apoio/pasta_de_revisao.hpp"
 #include "testes/cenas/jogo_preparado.hpp"
 
 namespace fs = std::filesystem;
@@ -119,11 +119,7 @@ Faixa medir(const motor::Renderer& r, int x0, int x1) {
     return f;
 }
 
-fs::path pasta_fotos() {
-    fs::path p = fs::path(VAPREIRA_ARTE_PADRAO).parent_path() / "fotos_pocos";
-    fs::create_directories(p);
-    return p;
-}
+fs::path pasta_fotos() { return apoio::pasta_de_revisao("fotos_pocos"); }
 
 std::string nome_do_caso(const testing::TestParamInfo<ComPocos>& info) {
     std::string s = std::string("Fase_") + info.param.id;
@@ -131,17 +127,7 @@ std::string nome_do_caso(const testing::TestParamInfo<ComPocos>& info) {
     return s;
 }
 
-// The game's own levels, whatever stand-ins a test before registered under their ids.
-template <typename Base>
-class FasesDoJogo : public JogoPreparado<Base> {
-protected:
-    void SetUp() override {
-        JogoPreparado<Base>::SetUp();
-        cenas::registrar_fases();
-    }
-};
-
-class FundoDosPocos : public FasesDoJogo<testing::TestWithParam<ComPocos>> {};
+class FundoDosPocos : public JogoPreparado<testing::TestWithParam<ComPocos>> {};
 
 }  // namespace
 
@@ -197,7 +183,7 @@ TEST_P(FundoDosPocos, CadaPocoSeLeComoQuedaENaoComoChao) {
 
 INSTANTIATE_TEST_SUITE_P(Fases, FundoDosPocos, testing::ValuesIn(COM_POCOS), nome_do_caso);
 
-class SemPocos : public FasesDoJogo<testing::Test> {};
+class SemPocos : public JogoPreparado<> {};
 
 TEST_F(SemPocos, AsOutrasFasesTemOChaoInteiro) {
     for (const char* id : SEM_POCOS) {
