@@ -277,13 +277,15 @@ void Jogo::_aplicar(const json& dados) {
 
 // One tab per level; compact only when the indented text would pass the cap
 // of the loader (a long list of stamps or crystal entries), so the game never
-// writes a save it would refuse to read.
+// writes a save it would refuse to read. The compact text comes first: when
+// even it passes the cap, there is nothing to indent.
 bool Jogo::_texto_save(std::string& texto) const {
     nlohmann::ordered_json dados = para_json();
+    std::string compacto = dados.dump() + "\n";
+    if (compacto.size() > TAMANHO_MAXIMO_SAVE) return false;
     texto = dados.dump(1, '\t') + "\n";
-    if (texto.size() <= TAMANHO_MAXIMO_SAVE) return true;
-    texto = dados.dump() + "\n";
-    return texto.size() <= TAMANHO_MAXIMO_SAVE;
+    if (texto.size() > TAMANHO_MAXIMO_SAVE) texto = std::move(compacto);
+    return true;
 }
 
 // The damaged save is moved out of the way (never overwritten by the next

@@ -47,8 +47,8 @@ BENCHMARK(BM_CarregarSaveComIds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 
 // One save of a crystal record with this many entries (one slot taken in
 // each). 10000 entries are written tab-indented (about 0.8 MB); 80000 pass
-// the 1 MiB cap even compact, so that save is built in both forms and then
-// refused, which is still what the game spends on it.
+// the 1 MiB cap even compact, so that save is refused once its compact text
+// is built, which is still what the game spends on it.
 void BM_SalvarComCristais(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path pasta = fs::temp_directory_path() / ("vapreira_bench_salvar_cristais_" + std::to_string(::getpid()));
