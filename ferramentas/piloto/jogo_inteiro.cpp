@@ -216,20 +216,23 @@ std::vector<std::string> JogoInteiro::fases_sem_percurso(const std::string& past
     // The level is opened in a tree of its own to read its grid.
     motor::SceneTree tree;
     cenas::preparar(tree);
-    auto tem_cristais = [&](const std::string& id) {
-        if (!tree.change_scene_now(MapaMundo::caminho_da_fase(id))) return true;
+    auto tem_cristais = [&](const std::string& cena) {
+        if (!tree.change_scene_now(cena)) return true;
         auto* fase = dynamic_cast<ConstrutorFase*>(tree.current_scene());
         if (!fase) return true;
         for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
             if (linha.find('C') != std::string::npos) return true;
         return false;
     };
+    std::vector<std::pair<std::string, std::string>> jogadas;  // id, scene
+    for (std::string_view v : Jogo::ORDEM_FASES) jogadas.emplace_back(v, MapaMundo::caminho_da_fase(v));
+    for (int i = 1; i <= EstrelaHub::TOTAL; ++i)
+        jogadas.emplace_back(EstrelaHub::id_desafio(i), EstrelaHub::caminho_desafio(i));
     std::vector<std::string> faltam;
-    for (std::string_view v : Jogo::ORDEM_FASES) {
-        const std::string id(v);
+    for (const auto& [id, cena] : jogadas) {
         const std::string arquivo = arquivo_do_percurso(pasta, id);
         const bool todos = arquivo.ends_with("_cristais.txt");
-        if (arquivo.empty() || (!todos && tem_cristais(id))) faltam.push_back(id);
+        if (arquivo.empty() || (!todos && tem_cristais(cena))) faltam.push_back(id);
     }
     return faltam;
 }

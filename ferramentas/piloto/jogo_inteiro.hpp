@@ -62,10 +62,10 @@ public:
     // finished campaign (nothing run in the tree yet).
     Resultado jogar_estrela();
 
-    // The campaign levels, in the game's order, that have no route in `pasta`
-    // for the whole run: a level with crystals needs its all-crystals route,
-    // one without any its exit route. While one is listed the whole run
-    // cannot reach the end.
+    // The campaign levels in the game's order, then the star challenges, that
+    // have no route in `pasta` for the whole run: a level with crystals needs
+    // its all-crystals route, one without any its exit route. While one is
+    // listed the whole run cannot reach the end.
     static std::vector<std::string> fases_sem_percurso(const std::string& pasta);
 
     // The route file for a level or challenge id, or empty when none is

@@ -1,8 +1,9 @@
 // The whole game in one replay, from a fresh save through the real screens.
 // Under the debug build a frame costs a few milliseconds, so the run here
 // plays only the committed routes of the first levels that fit in
-// QUADROS_DO_PREFIXO frames (copied to a folder of its own) and must stop at
-// the next level, saying that it has no route; the save then holds that
+// QUADROS_DO_PREFIXO frames (copied to a folder of its own; a level without
+// a committed route fails the test) and must stop at the next level, saying
+// that it has no route in that folder; the save then holds that
 // prefix and the map, reopened on it, stands on the level where the run
 // stopped. The whole game is replayed by ./testar from a release build
 // (ensaio --jogo-inteiro). A broken route stops the run with the level and
@@ -46,13 +47,14 @@ TEST_F(JogoInteiroTeste, JogaOsPercursosDoRepositorioAteOPrimeiroQueFalta) {
     long quadros = 0;
     for (std::string_view v : Jogo::ORDEM_FASES) {
         const std::string arquivo = JogoInteiro::arquivo_do_percurso(PASTA_PERCURSOS, std::string(v));
+        // Every level has its route committed: the prefix ends only where
+        // the frames run out.
+        ASSERT_FALSE(arquivo.empty()) << "no route committed for level " << v << " in " << PASTA_PERCURSOS;
         std::string texto, erro;
         Percurso percurso;
-        if (!arquivo.empty()) {
-            ASSERT_TRUE(motor::read_text_file(arquivo, texto)) << arquivo;
-            ASSERT_TRUE(Percurso::ler(texto, percurso, erro)) << arquivo << ": " << erro;
-        }
-        if (arquivo.empty() || quadros + percurso.limite() > QUADROS_DO_PREFIXO) {
+        ASSERT_TRUE(motor::read_text_file(arquivo, texto)) << arquivo;
+        ASSERT_TRUE(Percurso::ler(texto, percurso, erro)) << arquivo << ": " << erro;
+        if (quadros + percurso.limite() > QUADROS_DO_PREFIXO) {
             falta = std::string(v);
             break;
         }
@@ -89,43 +91,45 @@ TEST_F(JogoInteiroTeste, JogaOsPercursosDoRepositorioAteOPrimeiroQueFalta) {
 }
 
 // The levels ./testar looks for before it replays the whole game: every
-// campaign level without a route for the whole run, in the game's order. The
-// run takes every crystal, so a level with crystals needs its all-crystals
-// route; an arena (no crystals) does with its exit route.
+// campaign level, then every star challenge, without a route for the whole
+// run, in the order the run meets them. The run takes every crystal, so a
+// level with crystals needs its all-crystals route; an arena or a challenge
+// without crystals does with its exit route.
 TEST_F(JogoInteiroTeste, ListaAsFasesSemPercurso) {
     const fs::path rotas = pasta / "rotas";
     fs::create_directories(rotas);
-    const std::vector<std::string> todas{"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2",
-                                         "4-1", "4-2", "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2"};
+    const std::vector<std::string> todas{"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2", "4-1", "4-2",
+                                         "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2", "E01", "E02", "E03", "E04",
+                                         "E05", "E06", "E07", "E08", "E09", "E10", "E11", "E12", "E13"};
     EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), todas);
     EXPECT_EQ(JogoInteiro::fases_sem_percurso((rotas / "nenhuma").string()), todas);
 
-    // 2-1 by its crystals and the arena 1-5 by its exit count; 1-1's exit
-    // route does not (it has crystals), nor a challenge's route, another
-    // name, or a folder.
-    for (const char* nome : {"1_1_saida.txt", "2_1_cristais.txt", "1_5_saida.txt", "E01_cristais.txt", "3-1_saida.txt",
-                             "4_1.txt"})
+    // 2-1 and E01 by their crystals and the arena 1-5 and the challenge E03
+    // by their exits count; the exit routes of 1-1 and E02 do not (they have
+    // crystals), nor another name, or a folder.
+    for (const char* nome : {"1_1_saida.txt", "2_1_cristais.txt", "1_5_saida.txt", "E01_cristais.txt", "E02_saida.txt",
+                             "E03_saida.txt", "3-1_saida.txt", "4_1.txt"})
         ASSERT_TRUE(motor::write_text_file_atomic((rotas / nome).string(), "# cena: x\n"));
     fs::create_directories(rotas / "5_1_cristais.txt");
     std::vector<std::string> faltam = todas;
-    faltam.erase(std::remove(faltam.begin(), faltam.end(), "2-1"), faltam.end());
-    faltam.erase(std::remove(faltam.begin(), faltam.end(), "1-5"), faltam.end());
+    for (const char* feita : {"2-1", "1-5", "E01", "E03"})
+        faltam.erase(std::remove(faltam.begin(), faltam.end(), feita), faltam.end());
     EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), faltam);
 
-    // Exit routes everywhere: only the arenas are done.
+    // Exit routes everywhere: besides 2-1 and E01, only the arenas and the
+    // three challenges without crystals are done.
     fs::remove(rotas / "5_1_cristais.txt");
-    for (const std::string& id : todas) {
-        std::string nome = id;
-        nome[1] = '_';
+    for (std::string nome : todas) {
+        std::replace(nome.begin(), nome.end(), '-', '_');
         ASSERT_TRUE(motor::write_text_file_atomic((rotas / (nome + "_saida.txt")).string(), "# cena: x\n"));
     }
-    const std::vector<std::string> com_cristais{"1-1", "1-2", "1-3", "1-4", "3-1", "4-1",
-                                                "5-1", "6-1", "7-1", "8-1"};
+    const std::vector<std::string> com_cristais{"1-1", "1-2", "1-3", "1-4", "3-1", "4-1", "5-1", "6-1", "7-1",
+                                                "8-1", "E02", "E04", "E05", "E07", "E08", "E10", "E11",
+                                                "E12", "E13"};
     EXPECT_EQ(JogoInteiro::fases_sem_percurso(rotas.string()), com_cristais);
 
-    for (const std::string& id : com_cristais) {
-        std::string nome = id;
-        nome[1] = '_';
+    for (std::string nome : com_cristais) {
+        std::replace(nome.begin(), nome.end(), '-', '_');
         ASSERT_TRUE(motor::write_text_file_atomic((rotas / (nome + "_cristais.txt")).string(), "# cena: x\n"));
     }
     EXPECT_TRUE(JogoInteiro::fases_sem_percurso(rotas.string()).empty());

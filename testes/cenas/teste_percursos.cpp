@@ -13,6 +13,7 @@
 #include "ferramentas/piloto/percurso.hpp"
 #include "ferramentas/piloto/reproducao.hpp"
 #include "motor/core/random.hpp"
+#include "motor/core/scenes.hpp"
 #include "motor/core/scene_tree.hpp"
 #include "motor/platform/files.hpp"
 #include "scripts/construtor_fase.hpp"
@@ -137,6 +138,52 @@ TEST_P(Percursos, CumpreOQueDiz) {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Percursos);
 INSTANTIATE_TEST_SUITE_P(Arquivos, Percursos, testing::ValuesIn(arquivos_de_percurso()),
                          [](const testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// ---------------------------------------------------------------------------
+// Every level of the game has its routes: a level with crystals its
+// all-crystals route <id>_cristais.txt (which, like every route, also takes
+// the exit, so it is the level's exit route too), a level without crystals
+// its exit route <id>_saida.txt. A missing one fails here, naming the level.
+
+const char* const FASES_DO_JOGO[] = {"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2", "4-1", "4-2",
+                                     "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2", "E",   "E01", "E02", "E03",
+                                     "E04", "E05", "E06", "E07", "E08", "E09", "E10", "E11", "E12", "E13"};
+
+std::string com_sublinhado(std::string id) {
+    std::replace(id.begin(), id.end(), '-', '_');
+    return id;
+}
+
+class PercursosDaFase : public JogoPreparado<testing::TestWithParam<const char*>> {};
+
+TEST_P(PercursosDaFase, TemSeusPercursos) {
+    const std::string id = GetParam();
+    ASSERT_TRUE(arvore->change_scene_now(ConstrutorFase::caminho_da_fase(id))) << id << ": no level scene";
+    auto* fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
+    ASSERT_NE(fase, nullptr) << id;
+    int cristais = 0;
+    for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
+        cristais += static_cast<int>(std::count(linha.begin(), linha.end(), 'C'));
+    const std::string nome = com_sublinhado(id) + (cristais > 0 ? "_cristais.txt" : "_saida.txt");
+    EXPECT_TRUE(fs::is_regular_file(PASTA_PERCURSOS / nome))
+        << "level " << id << " (" << cristais << " crystals) has no route " << nome << " in " << PASTA_PERCURSOS;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jogo, PercursosDaFase, testing::ValuesIn(FASES_DO_JOGO),
+                         [](const testing::TestParamInfo<const char*>& i) { return com_sublinhado(i.param); });
+
+// The table above is every level scene the game has.
+TEST(PercursosDoJogo, ATabelaTemCadaFaseDoJogo) {
+    apoio::CenasGuardadas cenas_do_jogo;
+    std::vector<std::string> registradas, da_tabela;
+    for (const std::string& caminho : motor::Scenes::paths())
+        if (caminho.rfind("cenas/fases/fase_", 0) == 0) registradas.push_back(caminho);
+    for (const char* id : FASES_DO_JOGO) da_tabela.push_back(ConstrutorFase::caminho_da_fase(id));
+    std::sort(registradas.begin(), registradas.end());
+    std::sort(da_tabela.begin(), da_tabela.end());
+    EXPECT_EQ(registradas, da_tabela);
+    EXPECT_EQ(da_tabela.size(), 32u);
+}
 
 // ---------------------------------------------------------------------------
 // The same input gives the same run.
