@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,22 @@ protected:
         cenas::preparar(*arvore);
     }
     void TearDown() override { arvore.reset(); }
+
+    // The nodes of a kind anywhere in the tree (those `se` accepts, when
+    // given), and the first of them in tree order.
+    template <typename T>
+    int contar(const std::function<bool(T&)>& se = {}) const {
+        int n = 0;
+        for (motor::Node* no : arvore->all_nodes())
+            if (auto* t = dynamic_cast<T*>(no); t && (!se || se(*t))) ++n;
+        return n;
+    }
+    template <typename T>
+    T* primeiro() const {
+        for (motor::Node* no : arvore->all_nodes())
+            if (auto* t = dynamic_cast<T*>(no)) return t;
+        return nullptr;
+    }
 
 private:
     // Put back after the tree has gone: stand-in levels a test registers,

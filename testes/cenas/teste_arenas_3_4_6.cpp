@@ -51,12 +51,6 @@ protected:
         fase = dynamic_cast<ConstrutorFase*>(arvore->current_scene());
         ASSERT_NE(fase, nullptr);
     }
-    template <typename T>
-    int contar() const {
-        int n = 0;
-        for (motor::Node* no : arvore->all_nodes()) n += dynamic_cast<T*>(no) != nullptr;
-        return n;
-    }
     ConstrutorFase* fase = nullptr;
 };
 

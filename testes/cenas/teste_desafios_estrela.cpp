@@ -77,10 +77,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(no)) out.push_back(t);
         return out;
     }
-    template <typename T>
-    int contar() {
-        return static_cast<int>(pecas<T>().size());
-    }
 };
 
 }  // namespace

@@ -35,13 +35,6 @@ protected:
         ASSERT_TRUE(fase->vezo);
         vezo = fase->vezo.get();
     }
-    template <typename T>
-    int contar() {
-        int n = 0;
-        for (motor::Node* no : arvore->all_nodes())
-            if (dynamic_cast<T*>(no)) ++n;
-        return n;
-    }
     motor::Input& entrada() { return arvore->input(); }
 
     ConstrutorFase* fase = nullptr;

@@ -93,13 +93,6 @@ protected:
         if (!arvore->change_scene_now(CF::caminho_da_fase(GetParam().id))) return nullptr;
         return dynamic_cast<ConstrutorFase*>(arvore->current_scene());
     }
-    template <typename T>
-    int contar(const std::function<bool(T&)>& se = {}) {
-        int n = 0;
-        for (motor::Node* no : arvore->all_nodes())
-            if (auto* t = dynamic_cast<T*>(no); t && (!se || se(*t))) ++n;
-        return n;
-    }
     int areas(const std::string& nome) {
         return contar<motor::Area>([&](motor::Area& a) { return a.name() == nome; });
     }

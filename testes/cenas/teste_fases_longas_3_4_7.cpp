@@ -50,19 +50,6 @@ void PrintTo(const Longa& n, std::ostream* os) { *os << n.id; }
 
 class FasesLongas : public JogoPreparado<testing::TestWithParam<Longa>> {
 protected:
-    template <typename T>
-    int contar() {
-        int n = 0;
-        for (motor::Node* no : arvore->all_nodes())
-            if (dynamic_cast<T*>(no)) ++n;
-        return n;
-    }
-    template <typename T>
-    T* primeiro() {
-        for (motor::Node* no : arvore->all_nodes())
-            if (auto* t = dynamic_cast<T*>(no)) return t;
-        return nullptr;
-    }
     ConstrutorFase* abrir(const std::string& id) {
         if (!arvore->change_scene_now(CF::caminho_da_fase(id))) return nullptr;
         return dynamic_cast<ConstrutorFase*>(arvore->current_scene());

@@ -45,17 +45,7 @@ const Nivel NIVEIS[] = {
 
 void PrintTo(const Nivel& n, std::ostream* os) { *os << n.id; }
 
-class FasesDosMundos12 : public JogoPreparado<testing::TestWithParam<Nivel>> {
-protected:
-    template <typename T>
-    int contar() {
-        int n = 0;
-        for (motor::Node* no : arvore->all_nodes())
-            if (dynamic_cast<T*>(no)) ++n;
-        return n;
-    }
-
-};
+class FasesDosMundos12 : public JogoPreparado<testing::TestWithParam<Nivel>> {};
 
 }  // namespace
 

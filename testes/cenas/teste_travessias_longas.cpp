@@ -38,12 +38,6 @@ protected:
         return it != Jogo::instancia()->cristais.end() && it->second[i];
     }
     motor::Input& entrada() { return arvore->input(); }
-    template <typename T>
-    T* primeiro() {
-        for (motor::Node* no : arvore->all_nodes())
-            if (auto* t = dynamic_cast<T*>(no)) return t;
-        return nullptr;
-    }
     ConstrutorFase* fase = nullptr;
 };
 
