@@ -75,7 +75,8 @@ TEST_F(VagoneteTeste, RunsFourHundredPixelsRightThroughWallsAndStartsAgain) {
     const double x0 = 88;
     Vagonete* v = por(Vagonete::criar({x0, CHAO_Y - 8}));
     EXPECT_EQ(v->inicio_x(), x0);
-    const double por_quadro = Vagonete::VELOCIDADE * PASSO;
+    // 130 px/s, one frame of 1/60 s.
+    const double por_quadro = 130.0 / 60.0;
 
     std::vector<int> voltas;  // the frames on which it went back to its start
     double maior = x0, anterior = x0;
@@ -95,8 +96,11 @@ TEST_F(VagoneteTeste, RunsFourHundredPixelsRightThroughWallsAndStartsAgain) {
     ASSERT_EQ(voltas.size(), 2u);
     EXPECT_EQ(voltas[0], 185);
     EXPECT_EQ(voltas[1] - voltas[0], 185) << "every run is the same, about 3.08 s";
-    EXPECT_LE(maior, x0 + Vagonete::ALCANCE_TRILHO);
-    EXPECT_GT(maior, x0 + Vagonete::ALCANCE_TRILHO - por_quadro);
+    // It sweeps its 400 px of track: the last frame before it jumps back
+    // leaves it less than a frame's run short of x0 + 400.
+    const double varrido = maior - x0;
+    EXPECT_LE(varrido, 400.0);
+    EXPECT_GT(varrido, 400.0 - por_quadro);
 }
 
 TEST_F(VagoneteTeste, ItsClockIsTheFrameNotThePhysicsStep) {

@@ -1,5 +1,6 @@
 // Vezo: the tank, steam bursts, the gas glide, iron water, hits, pushes,
 // falling out, death and the victory pose.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ using Agua = Vezo::Agua;
 using Estado = Vezo::Estado;
 
 namespace {
+
+// The vertical speed a steam burst sets, px/s (upward).
+constexpr double VAPOR = -419.0;
 
 class VezoAgua : public VezoTeste {
 protected:
@@ -77,7 +81,7 @@ TEST_P(VezoVapor, Estouro) {
     EXPECT_DOUBLE_EQ(vezo->tanque, c.resta);
     EXPECT_EQ(vezo->agua, c.depois);
     if (c.sobe) {
-        EXPECT_DOUBLE_EQ(vezo->velocity.y, Vezo::VAPOR_VEL);
+        EXPECT_DOUBLE_EQ(vezo->velocity.y, VAPOR);
         EXPECT_EQ(vezo->estado, Estado::VAPOR);
     } else {
         EXPECT_TRUE(vezo->is_on_floor());
@@ -91,6 +95,36 @@ INSTANTIATE_TEST_SUITE_P(Casos, VezoVapor,
                                          CasoVapor{Agua::SULFUROSA, 1.99, false, 1.99, Agua::SULFUROSA},
                                          // Water a gas shield left still pays.
                                          CasoVapor{Agua::NENHUMA, 8.0, true, 6.0, Agua::NENHUMA}));
+
+// What a burst from the floor gains before it falls again: about 96 px (a
+// jump gives 56), about 74 px with iron water's heavier body. The 60 Hz
+// steps add about half a step's rise (3.5 px) to those figures of a smooth
+// rise, within the quarter cell allowed.
+struct CasoAltura {
+    Agua agua;
+    double altura;
+};
+void PrintTo(const CasoAltura& c, std::ostream* os) { *os << Vezo::nome_agua(c.agua); }
+class VezoAlturaDoVapor : public VezoAgua, public testing::WithParamInterface<CasoAltura> {};
+
+TEST_P(VezoAlturaDoVapor, UmVaporDoChaoSobeOQueDiz) {
+    const CasoAltura c = GetParam();
+    chao();
+    vezo_no_chao();
+    vezo->encher(c.agua);
+    const double y0 = vezo->position.y;
+    apertar("vapor");
+    passo();
+    soltar("vapor");
+    double topo = vezo->position.y;
+    for (int i = 0; i < 120 && vezo->velocity.y < 0; ++i) {
+        passo();
+        topo = std::min(topo, vezo->position.y);
+    }
+    EXPECT_NEAR(y0 - topo, c.altura, 4.0);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, VezoAlturaDoVapor,
+                         testing::Values(CasoAltura{Agua::SULFUROSA, 96.0}, CasoAltura{Agua::FERRUGINOSA, 74.0}));
 
 TEST_F(VezoAgua, SegundoVaporSemAguaNaoFazNada) {
     chao();
@@ -117,7 +151,7 @@ TEST_F(VezoAgua, QuatroVaporesNoArComUmTanqueCheio) {
         apertar("vapor");
         passo();
         soltar("vapor");
-        EXPECT_DOUBLE_EQ(vezo->velocity.y, Vezo::VAPOR_VEL) << i;
+        EXPECT_DOUBLE_EQ(vezo->velocity.y, VAPOR) << i;
         passo();
     }
     EXPECT_EQ(vezo->agua, Agua::NENHUMA);
@@ -125,7 +159,7 @@ TEST_F(VezoAgua, QuatroVaporesNoArComUmTanqueCheio) {
     apertar("vapor");
     passo();
     double vy = vezo->velocity.y;
-    EXPECT_GT(vy, Vezo::VAPOR_VEL);
+    EXPECT_GT(vy, VAPOR);
 }
 
 TEST_F(VezoAgua, CorteDoPuloTambemCortaOVapor) {
@@ -138,7 +172,7 @@ TEST_F(VezoAgua, CorteDoPuloTambemCortaOVapor) {
     soltar("pular");
     passo();
     // The cut comes before the burst in the same step: the burst is whole...
-    EXPECT_DOUBLE_EQ(vezo->velocity.y, Vezo::VAPOR_VEL);
+    EXPECT_DOUBLE_EQ(vezo->velocity.y, VAPOR);
     soltar("vapor");
     apertar("pular");
     passo();
