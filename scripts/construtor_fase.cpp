@@ -494,7 +494,7 @@ void ConstrutorFase::_criar_trampolim(const Linhas&, int x, int y) {
 
 // Companions.
 void ConstrutorFase::_criar_gatilho_pipoca(const Linhas&, int x, int y) {
-    _adicionar(Pipoca::criar_gatilho(centro_da_celula(x, y)));
+    _adicionar(Pipoca::criar_gatilho(_area_de_gatilho(centro_da_celula(x, y), Pipoca::ALTURA_GATILHO), _criar_pipoca));
 }
 
 std::unique_ptr<Pipoca> ConstrutorFase::_criar_pipoca() { return Pipoca::criar(); }

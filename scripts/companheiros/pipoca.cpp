@@ -6,7 +6,6 @@
 #include "motor/render/sprite_frames.hpp"
 #include "motor/render/texture_cache.hpp"
 #include "scripts/arte.hpp"
-#include "scripts/construtor_fase.hpp"
 #include "scripts/itens/alavanca.hpp"
 #include "scripts/itens/proximidade.hpp"
 #include "scripts/vezo.hpp"
@@ -33,14 +32,13 @@ std::shared_ptr<motor::SpriteFrames> Pipoca::montar_frames() {
 
 std::unique_ptr<Pipoca> Pipoca::criar() { return std::make_unique<Pipoca>(); }
 
-std::unique_ptr<motor::Area> Pipoca::criar_gatilho(motor::Vec2 pos) {
-    auto area = ConstrutorFase::_area_de_gatilho(pos, ALTURA_GATILHO);
+std::unique_ptr<motor::Area> Pipoca::criar_gatilho(std::unique_ptr<motor::Area> area, Fabrica criar) {
     area->set_name(NOME_GATILHO);
     motor::Area* gatilho = area.get();
-    area->body_entered.connect(gatilho, [gatilho](motor::Node* corpo) {
+    area->body_entered.connect(gatilho, [gatilho, criar = std::move(criar)](motor::Node* corpo) {
         auto* vezo = dynamic_cast<Vezo*>(corpo);
         if (!vezo || vezo->find_child(NOME)) return;
-        Pipoca* pipoca = vezo->add_child(ConstrutorFase::_criar_pipoca());
+        Pipoca* pipoca = vezo->add_child(criar());
         pipoca->iniciar(vezo);
         gatilho->set_monitoring_deferred(false);
         gatilho->queue_free();

@@ -7,6 +7,7 @@
 // She is a child of the player named "Pipoca", so the player's movement
 // carries her along, also while she flies. The player gets her at a Pipoca
 // trigger (glyph `M`) and keeps her until the level is built again.
+#include <functional>
 #include <memory>
 
 #include "motor/core/handle.hpp"
@@ -57,10 +58,13 @@ public:
     static std::shared_ptr<motor::SpriteFrames> montar_frames();
     // A Pipoca named "Pipoca" with her centred picture "Visual".
     static std::unique_ptr<Pipoca> criar();
-    // The trigger that gives her to the player: a 16 x 48 area centred on
-    // `pos`. The first player who enters it without her gets her, and the
-    // trigger goes; a player who has her already passes through.
-    static std::unique_ptr<motor::Area> criar_gatilho(motor::Vec2 pos);
+    // Makes `area` the trigger that gives her to the player (the level
+    // builder makes it: 16 x ALTURA_GATILHO on the cell, detecting the
+    // player). The first player who enters it without her gets the Pipoca
+    // `criar` makes, and the trigger goes; a player who has her already
+    // passes through.
+    using Fabrica = std::function<std::unique_ptr<Pipoca>()>;
+    static std::unique_ptr<motor::Area> criar_gatilho(std::unique_ptr<motor::Area> area, Fabrica criar);
 
     // Remembers the player and sits on her shoulder.
     void iniciar(Vezo* vezo);
