@@ -334,6 +334,7 @@ struct AnotarSorteios {
 };
 
 TEST(Cenas, TheSeedPolicyFixesOrRenewsTheSeedOfEverySceneOpenedByPath) {
+    apoio::CenasGuardadas cenas_antes;
     Scenes::add("teste/sorteio", [] { return std::make_unique<Sorteio>(); });
     enum class Politica { PADRAO, FIXA_7, NOVA };
     struct Caso {
