@@ -25,7 +25,10 @@
 #include "cenas/cena_inicial.hpp"
 #include "ferramentas/piloto/mapa_distancias.hpp"
 #include "motor/core/scene_tree.hpp"
+#include "scripts/chefes/bolinha.hpp"
+#include "scripts/chefes/cano.hpp"
 #include "scripts/chefes/chefe_vapreirao.hpp"
+#include "scripts/chefes/croupier.hpp"
 #include "scripts/chefes/registro.hpp"
 #include "scripts/chefes/valvula_chefe.hpp"
 #include "scripts/companheiros/pipoca.hpp"
@@ -184,6 +187,10 @@ struct Jogada {
     ChefeVapreirao* chefe = nullptr;
     std::vector<MapaDistancias> mapas_valvulas;
     MapaDistancias mapa_registro;
+    // The boss of 2-2: the ball, and where to wait for a window that opens
+    // with the pipes off.
+    Croupier* croupier = nullptr;
+    MapaDistancias mapa_bolinha, mapa_espera;
     int seguro = 0;  // the actions held now
     long quadro = 0;
     int vidas_inicio = 0;
@@ -264,6 +271,19 @@ void avaliar(Jogada& j, Vaga& v) {
                 if (valvula && !valvula->girou) distancia = std::min(distancia, j.mapas_valvulas[i].distancia(p));
             }
             if (distancia >= MapaDistancias::LONGE) distancia = 0.0;
+        }
+    } else if (j.croupier) {
+        // Each touch of the ball is a step of the fight. In a window with the
+        // pipes off the goal is the ball; otherwise the place to wait in.
+        Croupier& c = *j.croupier;
+        v.chefe = c.golpes;
+        v.metas = 0;
+        if (c.estado != Croupier::EstadoLuta::VENCIDO) {
+            bool acesos = false;
+            for (const auto& h : c.canos)
+                if (const Cano* cano = h.get(); cano && cano->ativo) acesos = true;
+            const bool janela = c.estado == Croupier::EstadoLuta::PERIGO && !acesos;
+            distancia = (janela ? j.mapa_bolinha : j.mapa_espera).distancia(p);
         }
     } else {
         // The first goal not reached yet, and the way through the ones after it.
@@ -575,6 +595,7 @@ void avisar(int vaga) {
     j.fase->visit([&](motor::Node* n) {
         if (auto* c = dynamic_cast<Cristal*>(n); c && o.cristais) cristais.push_back({c->global_position(), c->indice, {}});
         if (auto* ch = dynamic_cast<ChefeVapreirao*>(n)) j.chefe = ch;
+        if (auto* ch = dynamic_cast<Croupier*>(n)) j.croupier = ch;
         if (auto* f = dynamic_cast<Fonte*>(n)) j.fontes.push_back({f, f->global_position(), {}, {}});
         if (auto* v = dynamic_cast<Valvula*>(n)) j.valvulas.push_back({v, v->global_position(), {}});
         if (auto* a = dynamic_cast<motor::Area*>(n); a && a->name() == "Saida") saida = a->global_position();
@@ -608,6 +629,11 @@ void avisar(int vaga) {
         for (int i = 0; i < ChefeVapreirao::ESTACOES; ++i)
             j.mapas_valvulas.emplace_back(chao, b + motor::Vec2{ChefeVapreirao::x_da_estacao(i), -8.0});
         j.mapa_registro = MapaDistancias(chao, b + motor::Vec2{0.0, ChefeVapreirao::ALTURA_REGISTRO});
+    }
+    if (j.croupier && j.croupier->bolinha.get()) {
+        const motor::Vec2 b = j.croupier->bolinha.get()->global_position();
+        j.mapa_bolinha = MapaDistancias(chao, b);
+        j.mapa_espera = MapaDistancias(chao, b - motor::Vec2{Busca::ESPERA_CROUPIER, 0.0});
     }
     Roteiro prefixo = o.prefixo;
     for (long q = 0; q < o.quadros_prefixo; ++q) {

@@ -34,6 +34,10 @@ public:
     // climbs many columns further on, and each crystal taken counts.
     static constexpr double PESO_AGUA_CRISTAIS = 100.0;  // per unit of water, a full tank
     static constexpr double PESO_CRISTAL = 1000.0;
+    // The roulette of 2-2: between its black windows a run waits this far
+    // left of the ball, clear of the middle pipe's column and inside the
+    // left shadow's walk.
+    static constexpr double ESPERA_CROUPIER = 40.0;
     // A run with less water than a burst heads for the first fountain that
     // would fill her (walls and pits further on may need the steam), even
     // one passed up to this far behind her, so runs that jump over a
