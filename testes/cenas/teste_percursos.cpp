@@ -140,10 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, Percursos, testing::ValuesIn(arquivos_de_perc
                          [](const testing::TestParamInfo<std::string>& i) { return i.param; });
 
 // ---------------------------------------------------------------------------
-// Every level of the game has its routes: a level with crystals its
-// all-crystals route <id>_cristais.txt (which, like every route, also takes
-// the exit, so it is the level's exit route too), a level without crystals
-// its exit route <id>_saida.txt. A missing one fails here, naming the level.
+// Every level of the game has its routes: its exit route <id>_saida.txt and,
+// when it has crystals, its all-crystals route <id>_cristais.txt. A missing
+// one fails here, naming the level and the file.
 
 const char* const FASES_DO_JOGO[] = {"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "3-1", "3-2", "4-1", "4-2",
                                      "5-1", "6-1", "6-2", "7-1", "7-2", "8-1", "8-2", "E",   "E01", "E02", "E03",
@@ -164,9 +163,11 @@ TEST_P(PercursosDaFase, TemSeusPercursos) {
     int cristais = 0;
     for (const std::string& linha : ConstrutorFase::_ler_mapa(fase->mapa))
         cristais += static_cast<int>(std::count(linha.begin(), linha.end(), 'C'));
-    const std::string nome = com_sublinhado(id) + (cristais > 0 ? "_cristais.txt" : "_saida.txt");
-    EXPECT_TRUE(fs::is_regular_file(PASTA_PERCURSOS / nome))
-        << "level " << id << " (" << cristais << " crystals) has no route " << nome << " in " << PASTA_PERCURSOS;
+    std::vector<std::string> nomes = {com_sublinhado(id) + "_saida.txt"};
+    if (cristais > 0) nomes.push_back(com_sublinhado(id) + "_cristais.txt");
+    for (const std::string& nome : nomes)
+        EXPECT_TRUE(fs::is_regular_file(PASTA_PERCURSOS / nome))
+            << "level " << id << " (" << cristais << " crystals) has no route " << nome << " in " << PASTA_PERCURSOS;
 }
 
 INSTANTIATE_TEST_SUITE_P(Jogo, PercursosDaFase, testing::ValuesIn(FASES_DO_JOGO),
